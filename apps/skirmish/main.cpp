@@ -1,0 +1,8 @@
+#include "engine/core/Runtime.h"
+
+int main()
+{
+    Engine::Runtime runtime;
+    runtime.Step();
+    return 0;
+}

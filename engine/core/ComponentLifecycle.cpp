@@ -1,0 +1,126 @@
+#include "engine/core/ComponentLifecycle.h"
+
+#include "engine/async/Wait.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/TypeName.h"
+#include "engine/log/Log.h"
+
+#include <exception>
+
+namespace Engine {
+namespace {
+
+template <class Hook>
+void Guarded(Component& component, const char* hookName, Hook&& hook)
+{
+    try {
+        hook();
+    } catch (const TaskCanceled&) {
+    } catch (const std::exception& exception) {
+        Log::Error(std::string("Unhandled error in ") + DemangledTypeName(typeid(component)) + "." + hookName + ": " +
+                   exception.what());
+    }
+}
+
+}
+
+
+void ComponentLifecycle::AwakeAndEnable(Component& component)
+{
+    if (component._destroyed || !component._object->ActiveInHierarchy()) {
+        return;
+    }
+    if (!component._awoken) {
+        component._awoken = true;
+        Guarded(component, "Awake", [&] { component.Awake(); });
+    }
+    Enable(component);
+}
+
+void ComponentLifecycle::Enable(Component& component)
+{
+    if (component._live || !component._enabled || !component._awoken || component._destroyed ||
+        !component._object->ActiveInHierarchy()) {
+        return;
+    }
+    component._live = true;
+    Guarded(component, "OnEnable", [&] { component.OnEnable(); });
+}
+
+void ComponentLifecycle::Disable(Component& component)
+{
+    if (!component._live) {
+        return;
+    }
+    component._live = false;
+    Guarded(component, "OnDisable", [&] { component.OnDisable(); });
+}
+
+void ComponentLifecycle::Start(Component& component)
+{
+    component._started = true;
+    Guarded(component, "Start", [&] { component.Start(); });
+}
+
+void ComponentLifecycle::Update(Component& component)
+{
+    Guarded(component, "Update", [&] { component.Update(); });
+}
+
+void ComponentLifecycle::LateUpdate(Component& component)
+{
+    Guarded(component, "LateUpdate", [&] { component.LateUpdate(); });
+}
+
+void ComponentLifecycle::Destroy(Component& component)
+{
+    if (component._destroyed) {
+        return;
+    }
+    Disable(component);
+    const bool awoken = component._awoken;
+    component._destroyed = true;
+    if (Runtime::HasCurrent()) {
+        Runtime::Current().GetScheduler().StopAllOf(&component);
+    }
+    if (awoken) {
+        Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
+    }
+}
+
+void ComponentLifecycle::ApplicationQuit(Component& component)
+{
+    Guarded(component, "OnApplicationQuit", [&] { component.OnApplicationQuit(); });
+}
+
+void ComponentLifecycle::ActivateTree(GameObject& object)
+{
+    if (!object.ActiveInHierarchy() || object._destroyed) {
+        return;
+    }
+    // Hooks may add components or children; walk by index over what exists now.
+    for (std::size_t i = 0; i < object._components.size(); ++i) {
+        auto component = object._components[i];
+        AwakeAndEnable(*component);
+    }
+    const auto children = object._children;
+    for (const auto& child : children) {
+        ActivateTree(*child);
+    }
+}
+
+void ComponentLifecycle::DeactivateTree(GameObject& object)
+{
+    for (std::size_t i = 0; i < object._components.size(); ++i) {
+        auto component = object._components[i];
+        Disable(*component);
+    }
+    const auto children = object._children;
+    for (const auto& child : children) {
+        DeactivateTree(*child);
+    }
+}
+
+}

@@ -1,0 +1,148 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/async/Routine.h"
+#include "engine/core/ComponentLifecycle.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+bool IsDestroyedObject(const Component& component) { return component.IsDestroyed(); }
+bool IsDestroyedObject(const GameObject& object) { return object.IsDestroyed(); }
+
+GameObject::GameObject(ConstructionKey, std::string name) : _name(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+GameObject& GameObject::Create(std::string name, Transform* parent)
+{
+    auto object = std::make_shared<GameObject>(ConstructionKey{}, std::move(name));
+    GameObject& result = *object;
+    if (parent != nullptr) {
+        GameObject& parentObject = parent->Object();
+        object->_parent = &parentObject;
+        object->_scene = parentObject._scene;
+        parentObject._children.push_back(std::move(object));
+    } else {
+        Scene& scene = Runtime::Current().Scenes().TargetScene();
+        object->_scene = &scene;
+        scene._roots.push_back(std::move(object));
+    }
+    return result;
+}
+
+bool GameObject::ActiveInHierarchy() const
+{
+    for (const GameObject* object = this; object != nullptr; object = object->_parent) {
+        if (!object->_activeSelf) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void GameObject::SetActive(bool active)
+{
+    if (_activeSelf == active) {
+        return;
+    }
+    const bool wasActive = ActiveInHierarchy();
+    _activeSelf = active;
+    const bool nowActive = ActiveInHierarchy();
+    if (wasActive && !nowActive) {
+        ComponentLifecycle::DeactivateTree(*this);
+    } else if (!wasActive && nowActive && !Runtime::Current().AwakeDeferred()) {
+        ComponentLifecycle::ActivateTree(*this);
+    }
+}
+
+void GameObject::DontDestroyOnLoad()
+{
+    if (_parent != nullptr) {
+        return;
+    }
+    Scene& persistent = Runtime::Current().Scenes().PersistentScene();
+    if (_scene == &persistent) {
+        return;
+    }
+    auto& roots = _scene->_roots;
+    auto found = std::find_if(roots.begin(), roots.end(), [this](const auto& root) { return root.get() == this; });
+    if (found == roots.end()) {
+        return;
+    }
+    auto self = *found;
+    roots.erase(found);
+    persistent._roots.push_back(self);
+    std::function<void(GameObject&)> assign = [&](GameObject& object) {
+        object._scene = &persistent;
+        for (auto& child : object._children) {
+            assign(*child);
+        }
+    };
+    assign(*this);
+}
+
+void GameObject::Attach(std::shared_ptr<Component> component)
+{
+    component->_object = this;
+    _components.push_back(component);
+    Runtime& runtime = Runtime::Current();
+    runtime.Register(component);
+    if (!runtime.AwakeDeferred()) {
+        ComponentLifecycle::AwakeAndEnable(*component);
+    }
+}
+
+Transform& Component::GetTransform() const { return _object->GetTransform(); }
+
+bool Component::IsActiveAndEnabled() const { return _live; }
+
+void Component::SetEnabled(bool enabled)
+{
+    if (_enabled == enabled) {
+        return;
+    }
+    _enabled = enabled;
+    if (enabled) {
+        ComponentLifecycle::Enable(*this);
+    } else {
+        ComponentLifecycle::Disable(*this);
+    }
+}
+
+RoutineId Component::StartRoutine(Routine routine)
+{
+    return Runtime::Current().GetScheduler().Start(*this, routine.Release());
+}
+
+void Component::StopRoutine(RoutineId id) { Runtime::Current().GetScheduler().Stop(id); }
+
+void Component::StopAllRoutines() { Runtime::Current().GetScheduler().StopAllOf(this); }
+
+void Destroy(GameObject* object)
+{
+    if (object == nullptr || object->IsDestroyRequested() || object->IsDestroyed()) {
+        return;
+    }
+    Runtime::Current().QueueDestroy(object->shared_from_this());
+}
+
+void Destroy(Component* component)
+{
+    if (component == nullptr || component->IsDestroyed()) {
+        return;
+    }
+    Runtime::Current().QueueDestroy(component->shared_from_this());
+}
+
+void Destroy(GameObject* object, float delaySeconds)
+{
+    if (object == nullptr || object->IsDestroyed()) {
+        return;
+    }
+    Runtime::Current().QueueDestroy(object->shared_from_this(), delaySeconds);
+}
+
+}

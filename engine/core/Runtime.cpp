@@ -1,0 +1,255 @@
+#include "engine/core/Runtime.h"
+
+#include "engine/core/ComponentLifecycle.h"
+#include "engine/core/Random.h"
+#include "engine/log/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+Runtime* g_current = nullptr;
+
+}
+
+Runtime::Runtime(RuntimeOptions options) : _options(options), _previous(g_current)
+{
+    g_current = this;
+    _mainThread.BindToCurrentThread();
+    Random::InitState(options.randomSeed);
+}
+
+Runtime::~Runtime()
+{
+    Shutdown();
+    _services.clear();
+    g_current = _previous;
+}
+
+Runtime& Runtime::Current()
+{
+    if (g_current == nullptr) {
+        throw std::logic_error("no engine runtime is running");
+    }
+    return *g_current;
+}
+
+bool Runtime::HasCurrent() { return g_current != nullptr; }
+
+int Runtime::AddPhaseHandler(FramePhase phase, std::function<void()> handler)
+{
+    const int id = _nextPhaseHandler++;
+    _phaseHandlers.push_back({id, phase, std::move(handler)});
+    return id;
+}
+
+void Runtime::RemovePhaseHandler(int id)
+{
+    std::erase_if(_phaseHandlers, [id](const PhaseHandler& entry) { return entry.id == id; });
+}
+
+void Runtime::RunPhase(FramePhase phase)
+{
+    std::vector<std::function<void()>> handlers;
+    for (const auto& entry : _phaseHandlers) {
+        if (entry.phase == phase) {
+            handlers.push_back(entry.handler);
+        }
+    }
+    for (auto& handler : handlers) {
+        try {
+            handler();
+        } catch (const std::exception& exception) {
+            Log::Error(std::string("Unhandled error in frame phase: ") + exception.what());
+        }
+    }
+}
+
+void Runtime::Step() { Step(_options.fixedDeltaTime); }
+
+void Runtime::Step(float unscaledDeltaTime)
+{
+    _clock.Advance(std::isfinite(unscaledDeltaTime) && unscaledDeltaTime > 0.0f ? unscaledDeltaTime : 0.0f);
+    _mainThread.Drain();
+    _scenes.CompleteAsyncOperations();
+    RunPhase(FramePhase::Input);
+    StartPending();
+    UpdateComponents(false);
+    RunPhase(FramePhase::Update);
+    _scheduler.ResumeFrameWaits();
+    RunPhase(FramePhase::Routines);
+    UpdateComponents(true);
+    RunPhase(FramePhase::LateUpdate);
+    _scheduler.ResumeEndOfFrameWaits();
+    RunPhase(FramePhase::EndOfFrame);
+    ProcessDestroyQueue();
+    _scenes.ApplyPendingSceneLoad();
+    CompactRegistry();
+    RunPhase(FramePhase::AfterDestroy);
+    RunPhase(FramePhase::Render);
+}
+
+bool Runtime::StepUntil(const std::function<bool()>& condition, int maxFrames)
+{
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        if (condition()) {
+            return true;
+        }
+        Step();
+    }
+    return condition();
+}
+
+void Runtime::StepSeconds(double seconds)
+{
+    const auto frames = static_cast<int>(std::ceil(seconds / _options.fixedDeltaTime - 1e-6));
+    for (int frame = 0; frame < frames; ++frame) {
+        Step();
+    }
+}
+
+void Runtime::StartPending()
+{
+    // Components made by a Start hook start in this same pass.
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        auto component = _components[i].lock();
+        if (component && component->_live && !component->_started && !component->_destroyed) {
+            ComponentLifecycle::Start(*component);
+        }
+    }
+}
+
+void Runtime::UpdateComponents(bool late)
+{
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        auto component = _components[i].lock();
+        if (!component || !component->_live || !component->_started || component->_destroyed) {
+            continue;
+        }
+        if (late) {
+            ComponentLifecycle::LateUpdate(*component);
+        } else {
+            ComponentLifecycle::Update(*component);
+        }
+    }
+}
+
+void Runtime::QueueDestroy(std::shared_ptr<GameObject> object)
+{
+    if (object->_destroyRequested || object->_destroyed) {
+        return;
+    }
+    object->_destroyRequested = true;
+    _destroyObjects.push_back(std::move(object));
+}
+
+void Runtime::QueueDestroy(std::shared_ptr<Component> component)
+{
+    if (component->_destroyRequested || component->_destroyed) {
+        return;
+    }
+    component->_destroyRequested = true;
+    _destroyComponents.push_back(std::move(component));
+}
+
+void Runtime::QueueDestroy(std::shared_ptr<GameObject> object, float delaySeconds)
+{
+    _delayedDestroys.push_back({object, _clock.scaledTime + std::max(0.0f, delaySeconds)});
+}
+
+void Runtime::ProcessDestroyQueue()
+{
+    for (auto& delayed : _delayedDestroys) {
+        if (delayed.dueTime <= _clock.scaledTime) {
+            if (auto object = delayed.object.lock()) {
+                QueueDestroy(object);
+            }
+            delayed.object.reset();
+        }
+    }
+    std::erase_if(_delayedDestroys, [](const DelayedDestroy& delayed) { return delayed.object.expired(); });
+
+    // Hooks run here may ask for more destruction; it happens in this same pass.
+    while (!_destroyComponents.empty() || !_destroyObjects.empty()) {
+        auto components = std::move(_destroyComponents);
+        _destroyComponents.clear();
+        for (auto& component : components) {
+            DestroyNow(*component);
+        }
+        auto objects = std::move(_destroyObjects);
+        _destroyObjects.clear();
+        for (auto& object : objects) {
+            DestroyNow(*object);
+        }
+    }
+}
+
+void Runtime::DestroyNow(Component& component)
+{
+    if (component._destroyed) {
+        return;
+    }
+    auto keepAlive = component.shared_from_this();
+    ComponentLifecycle::Destroy(component);
+    auto& components = component._object->_components;
+    std::erase_if(components, [&component](const auto& entry) { return entry.get() == &component; });
+}
+
+void Runtime::DestroyNow(GameObject& object)
+{
+    if (object._destroyed) {
+        return;
+    }
+    auto keepAlive = object.shared_from_this();
+    ComponentLifecycle::DeactivateTree(object);
+    std::function<void(GameObject&)> destroyTree = [&](GameObject& target) {
+        target._destroyed = true;
+        for (std::size_t i = 0; i < target._components.size(); ++i) {
+            auto component = target._components[i];
+            ComponentLifecycle::Destroy(*component);
+        }
+        const auto children = target._children;
+        for (const auto& child : children) {
+            destroyTree(*child);
+        }
+    };
+    destroyTree(object);
+    if (object._parent != nullptr) {
+        std::erase_if(object._parent->_children, [&object](const auto& child) { return child.get() == &object; });
+        object._parent = nullptr;
+    } else if (object._scene != nullptr) {
+        std::erase_if(object._scene->_roots, [&object](const auto& root) { return root.get() == &object; });
+    }
+}
+
+void Runtime::CompactRegistry()
+{
+    std::erase_if(_components, [](const std::weak_ptr<Component>& weak) {
+        auto component = weak.lock();
+        return !component || component->_destroyed;
+    });
+}
+
+void Runtime::Shutdown()
+{
+    if (_shutDown) {
+        return;
+    }
+    _shutDown = true;
+    _quitting = true;
+    const auto components = _components;
+    for (const auto& weak : components) {
+        if (auto component = weak.lock(); component && component->_live) {
+            ComponentLifecycle::ApplicationQuit(*component);
+        }
+    }
+    _scenes.UnloadAll();
+    _scheduler.CancelAll();
+    CompactRegistry();
+}
+
+}

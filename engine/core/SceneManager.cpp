@@ -1,0 +1,200 @@
+#include "engine/core/SceneManager.h"
+
+#include "engine/core/ComponentLifecycle.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+SceneManager::SceneManager() : _persistent(std::make_unique<Scene>("DontDestroyOnLoad", -1)) { _persistent->_loaded = true; }
+
+SceneManager::~SceneManager() = default;
+
+void SceneManager::RegisterScene(std::string name, SceneBuilder build)
+{
+    _definitions.push_back({std::move(name), std::move(build)});
+}
+
+const SceneManager::Definition* SceneManager::FindDefinition(const std::string& name) const
+{
+    for (const auto& definition : _definitions) {
+        if (definition.name == name) {
+            return &definition;
+        }
+    }
+    return nullptr;
+}
+
+void SceneManager::LoadScene(int buildIndex)
+{
+    if (buildIndex < 0 || buildIndex >= SceneCountInBuild()) {
+        Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not part of the build");
+        return;
+    }
+    _pendingSingleLoad = buildIndex;
+}
+
+void SceneManager::LoadScene(const std::string& name)
+{
+    for (int i = 0; i < SceneCountInBuild(); ++i) {
+        if (_definitions[static_cast<std::size_t>(i)].name == name) {
+            LoadScene(i);
+            return;
+        }
+    }
+    Log::Error("Scene '" + name + "' is not part of the build");
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode)
+{
+    if (FindDefinition(name) == nullptr) {
+        return nullptr;
+    }
+    auto operation = std::make_shared<AsyncOperation>();
+    _pending.push_back({name, true, mode, operation});
+    return operation;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& name)
+{
+    if (GetSceneByName(name) == nullptr) {
+        return nullptr;
+    }
+    auto operation = std::make_shared<AsyncOperation>();
+    _pending.push_back({name, false, LoadSceneMode::Additive, operation});
+    return operation;
+}
+
+Scene* SceneManager::GetSceneByName(const std::string& name) const
+{
+    for (const auto& scene : _loaded) {
+        if (scene->Name() == name) {
+            return scene.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<Scene*> SceneManager::LoadedScenes() const
+{
+    std::vector<Scene*> scenes;
+    for (const auto& scene : _loaded) {
+        scenes.push_back(scene.get());
+    }
+    return scenes;
+}
+
+Scene& SceneManager::TargetScene()
+{
+    if (_building != nullptr) {
+        return *_building;
+    }
+    if (_active == nullptr) {
+        // Objects made outside any scene of the build (tests, tools) get a scene of their own.
+        _loaded.push_back(std::make_unique<Scene>("Untitled", -1));
+        _loaded.back()->_loaded = true;
+        _active = _loaded.back().get();
+    }
+    return *_active;
+}
+
+Scene& SceneManager::Build(int buildIndex)
+{
+    const Definition& definition = _definitions[static_cast<std::size_t>(buildIndex)];
+    _loaded.push_back(std::make_unique<Scene>(definition.name, buildIndex));
+    Scene& scene = *_loaded.back();
+    Scene* previousBuilding = _building;
+    _building = &scene;
+    Runtime& runtime = Runtime::Current();
+    runtime.BeginDeferredAwake();
+    try {
+        definition.build(scene);
+    } catch (const std::exception& exception) {
+        Log::Error("Building scene '" + definition.name + "' failed: " + exception.what());
+    }
+    runtime.EndDeferredAwake();
+    _building = previousBuilding;
+    scene._loaded = true;
+    if (_active == nullptr) {
+        _active = &scene;
+    }
+    const auto roots = scene._roots;
+    for (const auto& root : roots) {
+        ComponentLifecycle::ActivateTree(*root);
+    }
+    return scene;
+}
+
+void SceneManager::Unload(Scene& scene)
+{
+    const auto roots = scene._roots;
+    for (const auto& root : roots) {
+        Runtime::Current().DestroyNow(*root);
+    }
+    scene._loaded = false;
+    if (_active == &scene) {
+        _active = nullptr;
+    }
+    std::erase_if(_loaded, [&scene](const auto& loaded) { return loaded.get() == &scene; });
+    if (_active == nullptr && !_loaded.empty()) {
+        _active = _loaded.front().get();
+    }
+}
+
+void SceneManager::CompleteAsyncOperations()
+{
+    std::vector<PendingOperation> pending;
+    pending.swap(_pending);
+    for (auto& operation : pending) {
+        if (operation.load) {
+            if (operation.mode == LoadSceneMode::Single) {
+                while (!_loaded.empty()) {
+                    Unload(*_loaded.back());
+                }
+            }
+            for (int i = 0; i < SceneCountInBuild(); ++i) {
+                if (_definitions[static_cast<std::size_t>(i)].name == operation.name) {
+                    Scene& scene = Build(i);
+                    if (operation.mode == LoadSceneMode::Single) {
+                        _active = &scene;
+                    }
+                    break;
+                }
+            }
+        } else if (Scene* scene = GetSceneByName(operation.name)) {
+            Unload(*scene);
+        }
+        operation.operation->_done = true;
+    }
+}
+
+void SceneManager::ApplyPendingSceneLoad()
+{
+    if (!_pendingSingleLoad) {
+        return;
+    }
+    const int index = *_pendingSingleLoad;
+    _pendingSingleLoad.reset();
+    while (!_loaded.empty()) {
+        Unload(*_loaded.back());
+    }
+    _active = &Build(index);
+}
+
+void SceneManager::UnloadAll()
+{
+    _pending.clear();
+    _pendingSingleLoad.reset();
+    while (!_loaded.empty()) {
+        Unload(*_loaded.back());
+    }
+    const auto roots = _persistent->_roots;
+    for (const auto& root : roots) {
+        Runtime::Current().DestroyNow(*root);
+    }
+}
+
+}
