@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/Sprite.h"
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+// A texture owned by a render device; sprites share it.
+class Texture {
+public:
+    virtual ~Texture() = default;
+    [[nodiscard]] virtual int Width() const = 0;
+    [[nodiscard]] virtual int Height() const = 0;
+};
+
+struct TextStyle {
+    float pixelSize = 32.0f;
+    bool bold = false;
+    Color color = Color::White();
+};
+
+// What the engine draws through, in screen pixels with the origin at the top-left corner.
+// The SDL backend draws into a window; the headless one only records what was asked.
+class RenderDevice {
+public:
+    virtual ~RenderDevice() = default;
+
+    [[nodiscard]] virtual Vector2 OutputSize() const = 0;
+    virtual void BeginFrame(Color clear) = 0;
+    virtual void EndFrame() = 0;
+
+    // Draws a sprite region into a destination rectangle (top-left origin), turned by degrees
+    // (counter-clockwise) about the rectangle's centre, tinted by a colour.
+    virtual void DrawSprite(const Sprite& sprite, const Rect& destination, float rotationDegrees, Color tint) = 0;
+    virtual void FillRect(const Rect& destination, Color color) = 0;
+    virtual void DrawLine(Vector2 from, Vector2 to, float width, Color color) = 0;
+
+    // A texture holding rendered text (nullptr for empty text); cached by the caller.
+    [[nodiscard]] virtual std::shared_ptr<Texture> RenderText(const std::string& utf8, const TextStyle& style) = 0;
+    // An image file (PNG or SVG) as a texture; nullptr with an error logged when it cannot be read.
+    [[nodiscard]] virtual std::shared_ptr<Texture> LoadTexture(const std::string& path) = 0;
+};
+
+}
