@@ -1,8 +1,23 @@
+#include "content/scenes/Scenes.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/AppEntry.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/ui/UiRenderer.h"
+#include "engine/render/WorldRenderer.h"
 
-int main()
+#include <chrono>
+
+int main(int argc, char** argv)
 {
-    Engine::Runtime runtime;
-    runtime.Step();
-    return 0;
+    Engine::RuntimeOptions options;
+    options.randomSeed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    Engine::Runtime runtime(options);
+    // Before any scene builds a canvas, so that the world is drawn first and the interface over it.
+    Engine::WorldRenderer::Install(runtime);
+    // The interface draws over the world.
+    Engine::WorldRenderer::Install(runtime);
+    Engine::UiRenderer::Install(runtime);
+    Content::RegisterScenes(runtime.Scenes());
+    runtime.Scenes().LoadScene(0);
+    return Engine::RunApp(runtime, argc, argv);
 }

@@ -1,32 +1,90 @@
 #include "engine/async/MainThread.h"
 
+#include "engine/async/Wait.h"
 #include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
+
+#include <exception>
 
 namespace Engine {
 
 void MainThreadQueue::Post(std::function<void()> callback)
 {
     std::lock_guard lock(_mutex);
-    _pending.push_back(std::move(callback));
+    if (!_closed) {
+        _pending.push_back({std::move(callback), {}, nullptr});
+    }
+}
+
+bool MainThreadQueue::PostResumption(std::coroutine_handle<> handle, bool* canceled)
+{
+    std::lock_guard lock(_mutex);
+    if (_closed) {
+        return false;
+    }
+    _pending.push_back({{}, handle, canceled});
+    return true;
 }
 
 void MainThreadQueue::Drain()
 {
-    std::vector<std::function<void()>> callbacks;
+    std::vector<Entry> entries;
     {
         std::lock_guard lock(_mutex);
-        callbacks.swap(_pending);
+        entries.swap(_pending);
     }
-    for (auto& callback : callbacks) {
-        callback();
+    for (auto& entry : entries) {
+        if (entry.handle) {
+            // A callback before this one may have shut the runtime down.
+            *entry.canceled = _closed;
+            entry.handle.resume();
+            continue;
+        }
+        if (_closed) {
+            continue;
+        }
+        try {
+            entry.callback();
+        } catch (const std::exception& exception) {
+            Log::Error(std::string("Unhandled error in main-thread callback: ") + exception.what());
+        } catch (...) {
+            Log::Error("Unhandled error in main-thread callback");
+        }
+    }
+}
+
+void MainThreadQueue::Close()
+{
+    std::vector<Entry> entries;
+    {
+        std::lock_guard lock(_mutex);
+        _closed = true;
+        entries.swap(_pending);
+    }
+    for (auto& entry : entries) {
+        if (entry.handle) {
+            *entry.canceled = true;
+            entry.handle.resume();
+        }
     }
 }
 
 bool SwitchToMainThread::await_ready() const { return Runtime::Current().MainThread().IsMainThread(); }
 
-void SwitchToMainThread::await_suspend(std::coroutine_handle<> handle) const
+bool SwitchToMainThread::await_suspend(std::coroutine_handle<> handle)
 {
-    Runtime::Current().MainThread().Post([handle] { handle.resume(); });
+    if (!Runtime::Current().MainThread().PostResumption(handle, &_canceled)) {
+        _canceled = true;
+        return false;
+    }
+    return true;
+}
+
+void SwitchToMainThread::await_resume() const
+{
+    if (_canceled) {
+        throw TaskCanceled();
+    }
 }
 
 }

@@ -12,22 +12,37 @@ namespace Engine {
 class MainThreadQueue {
 public:
     void Post(std::function<void()> callback);
+    // Queues a suspended coroutine for resumption on the main thread; false once the queue is closed.
+    [[nodiscard]] bool PostResumption(std::coroutine_handle<> handle, bool* canceled);
     void Drain();
+    // Drops the waiting callbacks and resumes the waiting coroutines as canceled; later posts are dropped.
+    void Close();
     [[nodiscard]] bool IsMainThread() const { return std::this_thread::get_id() == _mainThread; }
     void BindToCurrentThread() { _mainThread = std::this_thread::get_id(); }
 
 private:
+    struct Entry {
+        std::function<void()> callback;
+        std::coroutine_handle<> handle;
+        bool* canceled = nullptr;
+    };
+
     std::mutex _mutex;
-    std::vector<std::function<void()>> _pending;
+    std::vector<Entry> _pending;
+    bool _closed = false;
     std::thread::id _mainThread = std::this_thread::get_id();
 };
 
-// Awaiting this continues on the main thread; at once when already there.
+// Awaiting this continues on the main thread; at once when already there. After the runtime has
+// shut down the awaiter is canceled instead.
 class SwitchToMainThread {
 public:
     bool await_ready() const;
-    void await_suspend(std::coroutine_handle<> handle) const;
-    void await_resume() const noexcept {}
+    bool await_suspend(std::coroutine_handle<> handle);
+    void await_resume() const;
+
+private:
+    bool _canceled = false;
 };
 
 }

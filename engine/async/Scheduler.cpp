@@ -11,6 +11,7 @@ void RoutinePromise::unhandled_exception()
 {
     try {
         std::rethrow_exception(std::current_exception());
+    } catch (const TaskCanceled&) {
     } catch (const std::exception& exception) {
         Log::Error(std::string("Unhandled error in routine: ") + exception.what());
     } catch (...) {
@@ -18,12 +19,15 @@ void RoutinePromise::unhandled_exception()
     }
 }
 
-Scheduler::~Scheduler() { CancelAll(); }
+Scheduler::~Scheduler() { Close(); }
 
 Scheduler& Scheduler::Current() { return Runtime::Current().GetScheduler(); }
 
-void Scheduler::Suspend(Suspension suspension)
+bool Scheduler::Suspend(Suspension suspension)
 {
+    if (_closed) {
+        return false;
+    }
     suspension.armedFrame = Time::FrameCount();
     switch (suspension.kind) {
     case WaitKind::ScaledSeconds: suspension.deadline += Time::ScaledTime(); break;
@@ -31,6 +35,7 @@ void Scheduler::Suspend(Suspension suspension)
     default: break;
     }
     _waiting.push_back(std::move(suspension));
+    return true;
 }
 
 bool Scheduler::IsDue(const Suspension& suspension) const
@@ -50,7 +55,15 @@ bool Scheduler::IsDue(const Suspension& suspension) const
     case WaitKind::EndOfFrame: return true;
     case WaitKind::ScaledSeconds: return Time::ScaledTime() >= suspension.deadline;
     case WaitKind::RealSeconds: return Time::RealtimeSinceStartup() >= suspension.deadline;
-    case WaitKind::Until: return suspension.condition();
+    case WaitKind::Until:
+        try {
+            return suspension.condition();
+        } catch (...) {
+            if (suspension.error != nullptr) {
+                *suspension.error = std::current_exception();
+            }
+            return true;
+        }
     }
     return false;
 }
@@ -64,8 +77,11 @@ void Scheduler::ResumePhase(bool endOfFrame)
     std::vector<Suspension> pass;
     pass.swap(_waiting);
     std::vector<Suspension> keep;
-    for (std::size_t i = 0; i < pass.size(); ++i) {
-        Suspension& suspension = pass[i];
+    for (Suspension& suspension : pass) {
+        if (_closed) {
+            CancelTask(suspension);
+            continue;
+        }
         const bool matchesPhase = (suspension.kind == WaitKind::EndOfFrame) == endOfFrame;
         if (suspension.routine != 0) {
             auto found = _routines.find(suspension.routine);
@@ -82,6 +98,12 @@ void Scheduler::ResumePhase(bool endOfFrame)
             continue;
         }
         Resume(suspension);
+    }
+    if (_closed) {
+        for (auto& suspension : keep) {
+            CancelTask(suspension);
+        }
+        return;
     }
     keep.insert(keep.end(), std::make_move_iterator(_waiting.begin()), std::make_move_iterator(_waiting.end()));
     _waiting = std::move(keep);
@@ -101,6 +123,10 @@ void Scheduler::Resume(Suspension& suspension)
 
 RoutineId Scheduler::Start(Component& owner, std::coroutine_handle<> routine)
 {
+    if (_closed) {
+        routine.destroy();
+        return 0;
+    }
     const RoutineId id = _nextRoutine++;
     std::coroutine_handle<RoutinePromise>::from_address(routine.address()).promise().SetId(id);
     _routines[id] = RoutineState{routine, &owner, false, false};
@@ -118,6 +144,9 @@ void Scheduler::ResumeRoutine(RoutineId id)
     const auto handle = found->second.handle;
     handle.resume();
     found = _routines.find(id);
+    if (found == _routines.end()) {
+        return;
+    }
     found->second.running = false;
     if (handle.done() || found->second.stopped) {
         Finish(id);
@@ -136,10 +165,10 @@ void Scheduler::Finish(RoutineId id)
     handle.destroy();
 }
 
-void Scheduler::Stop(RoutineId id)
+void Scheduler::Stop(RoutineId id, const Component* owner)
 {
     auto found = _routines.find(id);
-    if (found == _routines.end()) {
+    if (found == _routines.end() || (owner != nullptr && found->second.owner != owner)) {
         return;
     }
     if (found->second.running) {
@@ -162,8 +191,9 @@ void Scheduler::StopAllOf(const Component* owner)
     }
 }
 
-void Scheduler::CancelAll()
+void Scheduler::Close()
 {
+    _closed = true;
     std::vector<RoutineId> ids;
     for (const auto& [id, state] : _routines) {
         ids.push_back(id);
@@ -171,19 +201,20 @@ void Scheduler::CancelAll()
     for (const RoutineId id : ids) {
         Stop(id);
     }
-    // Suspended tasks unwind by cancellation; their continuations may suspend again, so repeat.
-    for (int round = 0; round < 64 && !_waiting.empty(); ++round) {
-        std::vector<Suspension> pass;
-        pass.swap(_waiting);
-        for (auto& suspension : pass) {
-            if (suspension.routine != 0) {
-                continue;
-            }
-            if (suspension.canceled != nullptr) {
-                *suspension.canceled = true;
-                suspension.handle.resume();
-            }
-        }
+    // A canceled task unwinds into its awaiters; none can wait again, so one pass empties the list.
+    std::vector<Suspension> pass;
+    pass.swap(_waiting);
+    for (auto& suspension : pass) {
+        CancelTask(suspension);
+    }
+}
+
+void Scheduler::CancelTask(Suspension& suspension)
+{
+    // A routine's frame is gone with the routine.
+    if (suspension.routine == 0 && suspension.canceled != nullptr) {
+        *suspension.canceled = true;
+        suspension.handle.resume();
     }
 }
 

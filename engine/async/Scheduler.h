@@ -5,6 +5,7 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -24,7 +25,10 @@ public:
         RoutineId routine = 0;
         Handle<Component> owner;
         bool hasOwner = false;
+        // Set before the resumption when the waiter is to unwind instead of going on.
         bool* canceled = nullptr;
+        // Receives an error raised by the condition; the waiter rethrows it.
+        std::exception_ptr* error = nullptr;
         std::int64_t armedFrame = 0;
     };
 
@@ -35,20 +39,26 @@ public:
 
     [[nodiscard]] static Scheduler& Current();
 
-    void Suspend(Suspension suspension);
+    // False once the scheduler is closed: the waiter must not suspend and counts as canceled.
+    [[nodiscard]] bool Suspend(Suspension suspension);
 
     // Routines: the frame is owned here from the start until it ends or is stopped.
+    // Once closed, a routine is dropped without running and the id is 0.
     RoutineId Start(Component& owner, std::coroutine_handle<> routine);
-    void Stop(RoutineId id);
+    // With an owner, only a routine of that owner is stopped.
+    void Stop(RoutineId id, const Component* owner = nullptr);
     void StopAllOf(const Component* owner);
     [[nodiscard]] bool IsRunning(RoutineId id) const { return _routines.contains(id); }
     [[nodiscard]] std::size_t RoutineCount() const { return _routines.size(); }
+    [[nodiscard]] std::size_t WaitingCount() const { return _waiting.size(); }
 
     // Frame phases.
     void ResumeFrameWaits();
     void ResumeEndOfFrameWaits();
-    // Routines are dropped; suspended tasks resume as canceled so that they unwind.
-    void CancelAll();
+    // Drops every routine and resumes every suspended task as canceled so that it unwinds; from then
+    // on nothing can wait here any more.
+    void Close();
+    [[nodiscard]] bool IsClosed() const { return _closed; }
 
 private:
     struct RoutineState {
@@ -63,10 +73,12 @@ private:
     void ResumeRoutine(RoutineId id);
     void Finish(RoutineId id);
     void ResumePhase(bool endOfFrame);
+    void CancelTask(Suspension& suspension);
 
     std::vector<Suspension> _waiting;
     std::unordered_map<RoutineId, RoutineState> _routines;
     RoutineId _nextRoutine = 1;
+    bool _closed = false;
 };
 
 }

@@ -2,9 +2,11 @@
 
 #include "engine/async/Wait.h"
 
+#include <atomic>
 #include <coroutine>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -18,8 +20,11 @@ void ReportUnobservedTaskError(std::exception_ptr error);
 struct TaskPromiseBase {
     std::coroutine_handle<> continuation;
     std::exception_ptr error;
-    // The task object and the running coroutine each hold one reference to the frame.
-    int references = 2;
+    // The task object and the running coroutine each hold one reference to the frame; a task that
+    // switched threads may drop them on different threads.
+    std::atomic<int> references{2};
+    // Whichever of the awaiter's suspension and the task's end comes second resumes the awaiter.
+    std::atomic<bool> awaiterOrEnd{false};
     bool errorObserved = false;
 
     std::suspend_never initial_suspend() noexcept { return {}; }
@@ -27,7 +32,7 @@ struct TaskPromiseBase {
 
     void ReleaseReference(std::coroutine_handle<> frame)
     {
-        if (--references == 0) {
+        if (references.fetch_sub(1, std::memory_order_acq_rel) == 1) {
             if (error && !errorObserved) {
                 ReportUnobservedTaskError(error);
             }
@@ -40,9 +45,13 @@ struct TaskPromiseBase {
         template <class Promise>
         std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> frame) noexcept
         {
-            auto next = frame.promise().continuation;
-            frame.promise().ReleaseReference(frame);
-            return next ? next : std::noop_coroutine();
+            auto& promise = frame.promise();
+            std::coroutine_handle<> next = std::noop_coroutine();
+            if (promise.awaiterOrEnd.exchange(true, std::memory_order_acq_rel)) {
+                next = promise.continuation;
+            }
+            promise.ReleaseReference(frame);
+            return next;
         }
         void await_resume() noexcept {}
     };
@@ -99,7 +108,12 @@ public:
     void Forget() { Release(); }
 
     bool await_ready() const noexcept { return _handle.done(); }
-    void await_suspend(std::coroutine_handle<> awaiting) { _handle.promise().continuation = awaiting; }
+    bool await_suspend(std::coroutine_handle<> awaiting)
+    {
+        auto& promise = _handle.promise();
+        promise.continuation = awaiting;
+        return !promise.awaiterOrEnd.exchange(true, std::memory_order_acq_rel);
+    }
     T await_resume()
     {
         auto& promise = _handle.promise();
@@ -111,7 +125,13 @@ public:
     }
 
     // The result of a completed task; rethrows its error.
-    T Result() { return await_resume(); }
+    T Result()
+    {
+        if (!_handle || !_handle.done()) {
+            throw std::logic_error("the task has not completed");
+        }
+        return await_resume();
+    }
 
 private:
     explicit Task(std::coroutine_handle<promise_type> handle) : _handle(handle) {}

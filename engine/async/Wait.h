@@ -2,14 +2,17 @@
 
 #include "engine/async/Scheduler.h"
 
+#include <cmath>
 #include <coroutine>
+#include <exception>
 #include <functional>
 #include <stdexcept>
 #include <type_traits>
 
 namespace Engine {
 
-// Thrown into a task whose wait was bound to a component that has since been destroyed.
+// Thrown into a task whose wait was bound to a component that has since been destroyed, and into
+// every waiter when the runtime shuts down.
 struct TaskCanceled : std::runtime_error {
     TaskCanceled() : std::runtime_error("task canceled") {}
 };
@@ -21,7 +24,7 @@ class RoutinePromise;
 class Wait {
 public:
     Wait(WaitKind kind, double seconds = 0.0, std::function<bool()> condition = {})
-        : _kind(kind), _seconds(seconds), _condition(std::move(condition))
+        : _kind(kind), _seconds(std::isnan(seconds) ? 0.0 : seconds), _condition(std::move(condition))
     {
     }
 
@@ -38,7 +41,7 @@ public:
     bool await_ready() const { return _kind == WaitKind::Until && _condition(); }
 
     template <class Promise>
-    void await_suspend(std::coroutine_handle<Promise> handle)
+    bool await_suspend(std::coroutine_handle<Promise> handle)
     {
         Scheduler::Suspension suspension;
         suspension.handle = handle;
@@ -48,16 +51,24 @@ public:
         suspension.owner = _owner;
         suspension.hasOwner = _hasOwner;
         suspension.canceled = &_canceled;
+        suspension.error = &_error;
         if constexpr (std::is_base_of_v<RoutinePromise, Promise>) {
             suspension.routine = handle.promise().Id();
         }
-        Scheduler::Current().Suspend(std::move(suspension));
+        if (!Scheduler::Current().Suspend(std::move(suspension))) {
+            _canceled = true;
+            return false;
+        }
+        return true;
     }
 
     void await_resume() const
     {
         if (_canceled) {
             throw TaskCanceled();
+        }
+        if (_error) {
+            std::rethrow_exception(_error);
         }
     }
 
@@ -68,6 +79,7 @@ private:
     Handle<Component> _owner;
     bool _hasOwner = false;
     bool _canceled = false;
+    std::exception_ptr _error;
 };
 
 [[nodiscard]] inline Wait WaitForSeconds(double seconds) { return Wait(WaitKind::ScaledSeconds, seconds); }

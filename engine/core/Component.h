@@ -37,7 +37,9 @@ public:
     template <class T>
     [[nodiscard]] T* GetComponent() const;
 
-    // Starts a routine owned by this component; it runs until its first wait at once.
+    // Starts a routine owned by this component; it runs until its first wait at once. The routine
+    // stops when the component is destroyed or its object becomes inactive; on an inactive object
+    // it is refused (id 0).
     RoutineId StartRoutine(Routine routine);
     void StopRoutine(RoutineId id);
     void StopAllRoutines();

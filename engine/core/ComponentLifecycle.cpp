@@ -21,6 +21,15 @@ void Guarded(Component& component, const char* hookName, Hook&& hook)
     } catch (const std::exception& exception) {
         Log::Error(std::string("Unhandled error in ") + DemangledTypeName(typeid(component)) + "." + hookName + ": " +
                    exception.what());
+    } catch (...) {
+        Log::Error(std::string("Unhandled error in ") + DemangledTypeName(typeid(component)) + "." + hookName);
+    }
+}
+
+void StopRoutines(Component& component)
+{
+    if (Runtime::HasCurrent()) {
+        Runtime::Current().GetScheduler().StopAllOf(&component);
     }
 }
 
@@ -80,12 +89,10 @@ void ComponentLifecycle::Destroy(Component& component)
         return;
     }
     Disable(component);
-    const bool awoken = component._awoken;
+    // Marked first, so that a routine started by the hooks below is refused.
     component._destroyed = true;
-    if (Runtime::HasCurrent()) {
-        Runtime::Current().GetScheduler().StopAllOf(&component);
-    }
-    if (awoken) {
+    StopRoutines(component);
+    if (component._awoken) {
         Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
     }
 }
@@ -97,6 +104,10 @@ void ComponentLifecycle::ApplicationQuit(Component& component)
 
 void ComponentLifecycle::ActivateTree(GameObject& object)
 {
+    if (Runtime::Current().AwakeDeferred()) {
+        Runtime::Current().DeferActivation(object);
+        return;
+    }
     if (!object.ActiveInHierarchy() || object._destroyed) {
         return;
     }
@@ -113,9 +124,11 @@ void ComponentLifecycle::ActivateTree(GameObject& object)
 
 void ComponentLifecycle::DeactivateTree(GameObject& object)
 {
+    // Routines end with their object's activity; a disabled component keeps them.
     for (std::size_t i = 0; i < object._components.size(); ++i) {
         auto component = object._components[i];
         Disable(*component);
+        StopRoutines(*component);
     }
     const auto children = object._children;
     for (const auto& child : children) {

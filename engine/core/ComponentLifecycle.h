@@ -17,9 +17,10 @@ public:
     static void Destroy(Component& component);
     static void ApplicationQuit(Component& component);
 
-    // Runs creation and enable hooks of every component that the activation made live.
+    // Runs creation and enable hooks of every component that the activation made live; while
+    // creation hooks are deferred, once the deferral ends.
     static void ActivateTree(GameObject& object);
-    // Runs the disable hooks of every live component below and on the object.
+    // Runs the disable hooks of every live component below and on the object and stops their routines.
     static void DeactivateTree(GameObject& object);
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/ComponentLifecycle.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 
@@ -30,13 +31,16 @@ GameObject& GameObject::Create(std::string name, Transform* parent)
         object->_scene = &scene;
         scene._roots.push_back(std::move(object));
     }
+    if (Runtime::Current().AwakeDeferred()) {
+        Runtime::Current().DeferActivation(result);
+    }
     return result;
 }
 
 bool GameObject::ActiveInHierarchy() const
 {
     for (const GameObject* object = this; object != nullptr; object = object->_parent) {
-        if (!object->_activeSelf) {
+        if (!object->_activeSelf || object->_destroyed) {
             return false;
         }
     }
@@ -53,7 +57,7 @@ void GameObject::SetActive(bool active)
     const bool nowActive = ActiveInHierarchy();
     if (wasActive && !nowActive) {
         ComponentLifecycle::DeactivateTree(*this);
-    } else if (!wasActive && nowActive && !Runtime::Current().AwakeDeferred()) {
+    } else if (!wasActive && nowActive) {
         ComponentLifecycle::ActivateTree(*this);
     }
 }
@@ -90,7 +94,9 @@ void GameObject::Attach(std::shared_ptr<Component> component)
     _components.push_back(component);
     Runtime& runtime = Runtime::Current();
     runtime.Register(component);
-    if (!runtime.AwakeDeferred()) {
+    if (runtime.AwakeDeferred()) {
+        runtime.DeferActivation(*this);
+    } else {
         ComponentLifecycle::AwakeAndEnable(*component);
     }
 }
@@ -114,10 +120,15 @@ void Component::SetEnabled(bool enabled)
 
 RoutineId Component::StartRoutine(Routine routine)
 {
+    // Routines live only while their object is active, and never on a destroyed component.
+    if (_destroyed || !_object->ActiveInHierarchy()) {
+        Log::Error("Routine could not be started because the object '" + _object->Name() + "' is inactive or destroyed");
+        return 0;
+    }
     return Runtime::Current().GetScheduler().Start(*this, routine.Release());
 }
 
-void Component::StopRoutine(RoutineId id) { Runtime::Current().GetScheduler().Stop(id); }
+void Component::StopRoutine(RoutineId id) { Runtime::Current().GetScheduler().Stop(id, this); }
 
 void Component::StopAllRoutines() { Runtime::Current().GetScheduler().StopAllOf(this); }
 

@@ -5,17 +5,20 @@
 #include "engine/log/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 namespace Engine {
 namespace {
 
-Runtime* g_current = nullptr;
+// Read from other threads by SwitchToMainThread.
+std::atomic<Runtime*> g_current = nullptr;
 
 }
 
-Runtime::Runtime(RuntimeOptions options) : _options(options), _previous(g_current)
+Runtime::Runtime(RuntimeOptions options) : _options(options), _previous(g_current.load())
 {
     g_current = this;
     _mainThread.BindToCurrentThread();
@@ -26,15 +29,18 @@ Runtime::~Runtime()
 {
     Shutdown();
     _services.clear();
-    g_current = _previous;
+    if (g_current == this) {
+        g_current = _previous;
+    }
 }
 
 Runtime& Runtime::Current()
 {
-    if (g_current == nullptr) {
+    Runtime* current = g_current.load();
+    if (current == nullptr) {
         throw std::logic_error("no engine runtime is running");
     }
-    return *g_current;
+    return *current;
 }
 
 bool Runtime::HasCurrent() { return g_current != nullptr; }
@@ -53,17 +59,36 @@ void Runtime::RemovePhaseHandler(int id)
 
 void Runtime::RunPhase(FramePhase phase)
 {
-    std::vector<std::function<void()>> handlers;
-    for (const auto& entry : _phaseHandlers) {
-        if (entry.phase == phase) {
-            handlers.push_back(entry.handler);
+    std::vector<PhaseHandler> handlers;
+    std::copy_if(_phaseHandlers.begin(), _phaseHandlers.end(), std::back_inserter(handlers),
+                 [phase](const PhaseHandler& entry) { return entry.phase == phase; });
+    for (auto& entry : handlers) {
+        // A handler removed by an earlier one in this phase belongs to a module that is gone.
+        const bool removed = std::none_of(_phaseHandlers.begin(), _phaseHandlers.end(),
+                                          [&entry](const PhaseHandler& current) { return current.id == entry.id; });
+        if (removed) {
+            continue;
         }
-    }
-    for (auto& handler : handlers) {
         try {
-            handler();
+            entry.handler();
         } catch (const std::exception& exception) {
             Log::Error(std::string("Unhandled error in frame phase: ") + exception.what());
+        } catch (...) {
+            Log::Error("Unhandled error in frame phase");
+        }
+    }
+}
+
+void Runtime::EndDeferredAwake()
+{
+    if (_awakeDeferral == 0 || --_awakeDeferral > 0) {
+        return;
+    }
+    const auto objects = std::move(_deferredActivations);
+    _deferredActivations.clear();
+    for (const auto& weak : objects) {
+        if (auto object = weak.lock()) {
+            ComponentLifecycle::ActivateTree(*object);
         }
     }
 }
@@ -72,6 +97,9 @@ void Runtime::Step() { Step(_options.fixedDeltaTime); }
 
 void Runtime::Step(float unscaledDeltaTime)
 {
+    if (_shutDown) {
+        return;
+    }
     _clock.Advance(std::isfinite(unscaledDeltaTime) && unscaledDeltaTime > 0.0f ? unscaledDeltaTime : 0.0f);
     _mainThread.Drain();
     _scenes.CompleteAsyncOperations();
@@ -124,8 +152,9 @@ void Runtime::StartPending()
 
 void Runtime::UpdateComponents(bool late)
 {
+    // Components added during the pass wait for the next frame; a shutdown during it empties the registry.
     const std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
         auto component = _components[i].lock();
         if (!component || !component->_live || !component->_started || component->_destroyed) {
             continue;
@@ -201,28 +230,30 @@ void Runtime::DestroyNow(Component& component)
 
 void Runtime::DestroyNow(GameObject& object)
 {
-    if (object._destroyed) {
-        return;
-    }
     auto keepAlive = object.shared_from_this();
-    ComponentLifecycle::DeactivateTree(object);
-    std::function<void(GameObject&)> destroyTree = [&](GameObject& target) {
-        target._destroyed = true;
-        for (std::size_t i = 0; i < target._components.size(); ++i) {
-            auto component = target._components[i];
-            ComponentLifecycle::Destroy(*component);
-        }
-        const auto children = target._children;
-        for (const auto& child : children) {
-            destroyTree(*child);
-        }
-    };
-    destroyTree(object);
+    if (!object._destroyed) {
+        ComponentLifecycle::DeactivateTree(object);
+        DestroyTree(object);
+    }
     if (object._parent != nullptr) {
         std::erase_if(object._parent->_children, [&object](const auto& child) { return child.get() == &object; });
         object._parent = nullptr;
     } else if (object._scene != nullptr) {
         std::erase_if(object._scene->_roots, [&object](const auto& root) { return root.get() == &object; });
+    }
+}
+
+void Runtime::DestroyTree(GameObject& object)
+{
+    object._destroyed = true;
+    // By index: the hooks may add components or children, and those go too.
+    for (std::size_t i = 0; i < object._components.size(); ++i) {
+        auto component = object._components[i];
+        ComponentLifecycle::Destroy(*component);
+    }
+    for (std::size_t i = 0; i < object._children.size(); ++i) {
+        auto child = object._children[i];
+        DestroyTree(*child);
     }
 }
 
@@ -241,15 +272,26 @@ void Runtime::Shutdown()
     }
     _shutDown = true;
     _quitting = true;
+    // The hooks below reach the runtime through Current.
+    Runtime* const current = g_current.exchange(this);
     const auto components = _components;
     for (const auto& weak : components) {
         if (auto component = weak.lock(); component && component->_live) {
             ComponentLifecycle::ApplicationQuit(*component);
         }
     }
+    // Waiters unwind while the objects they may touch still exist; after this nothing can wait.
+    _scheduler.Close();
+    _mainThread.Close();
     _scenes.UnloadAll();
-    _scheduler.CancelAll();
+    _destroyObjects.clear();
+    _destroyComponents.clear();
+    _delayedDestroys.clear();
+    _deferredActivations.clear();
     CompactRegistry();
+    if (current != this) {
+        g_current = current;
+    }
 }
 
 }

@@ -51,7 +51,8 @@ public:
 
     void RequestQuit() { _quitRequested = true; }
     [[nodiscard]] bool QuitRequested() const { return _quitRequested; }
-    // Runs the quit hooks, then destroys every scene. Also run by the destructor.
+    // Runs the quit hooks, cancels every waiting routine and task, then destroys every scene; frames
+    // are no longer run. Also run by the destructor.
     void Shutdown();
     [[nodiscard]] bool IsQuitting() const { return _quitting; }
 
@@ -112,10 +113,13 @@ public:
     }
 
     // Creation hooks wait while scene contents or templates are being built, so that every
-    // component of the built objects exists before the first creation hook runs.
+    // component of the built objects exists before the first creation hook runs. The last End runs
+    // the waiting hooks, object by object in creation order.
     void BeginDeferredAwake() { ++_awakeDeferral; }
-    void EndDeferredAwake() { --_awakeDeferral; }
+    void EndDeferredAwake();
     [[nodiscard]] bool AwakeDeferred() const { return _awakeDeferral > 0; }
+    // Activates the object's tree once the deferral ends.
+    void DeferActivation(GameObject& object) { _deferredActivations.push_back(object.weak_from_this()); }
 
     void Register(const std::shared_ptr<Component>& component) { _components.push_back(component); }
     void QueueDestroy(std::shared_ptr<GameObject> object);
@@ -140,6 +144,7 @@ private:
     void StartPending();
     void UpdateComponents(bool late);
     void ProcessDestroyQueue();
+    void DestroyTree(GameObject& object);
     void CompactRegistry();
 
     RuntimeOptions _options;
@@ -154,6 +159,7 @@ private:
     std::vector<std::shared_ptr<GameObject>> _destroyObjects;
     std::vector<std::shared_ptr<Component>> _destroyComponents;
     std::vector<DelayedDestroy> _delayedDestroys;
+    std::vector<std::weak_ptr<GameObject>> _deferredActivations;
     std::unordered_map<std::type_index, std::any> _services;
     int _awakeDeferral = 0;
     int _targetFrameRate = -1;

@@ -1,6 +1,5 @@
 #include "engine/core/SceneManager.h"
 
-#include "engine/core/ComponentLifecycle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
@@ -54,7 +53,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
         return nullptr;
     }
     auto operation = std::make_shared<AsyncOperation>();
-    _pending.push_back({name, true, mode, operation});
+    _pending.push_back({name, true, mode, operation, _pendingSingleLoad.has_value()});
     return operation;
 }
 
@@ -64,7 +63,7 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
         return nullptr;
     }
     auto operation = std::make_shared<AsyncOperation>();
-    _pending.push_back({name, false, LoadSceneMode::Additive, operation});
+    _pending.push_back({name, false, LoadSceneMode::Additive, operation, _pendingSingleLoad.has_value()});
     return operation;
 }
 
@@ -114,34 +113,38 @@ Scene& SceneManager::Build(int buildIndex)
         definition.build(scene);
     } catch (const std::exception& exception) {
         Log::Error("Building scene '" + definition.name + "' failed: " + exception.what());
+    } catch (...) {
+        Log::Error("Building scene '" + definition.name + "' failed");
     }
-    runtime.EndDeferredAwake();
     _building = previousBuilding;
     scene._loaded = true;
     if (_active == nullptr) {
         _active = &scene;
     }
-    const auto roots = scene._roots;
-    for (const auto& root : roots) {
-        ComponentLifecycle::ActivateTree(*root);
-    }
+    runtime.EndDeferredAwake();
     return scene;
 }
 
 void SceneManager::Unload(Scene& scene)
 {
-    const auto roots = scene._roots;
-    for (const auto& root : roots) {
-        Runtime::Current().DestroyNow(*root);
-    }
+    // New objects made by the hooks below must not land in the scene that is going away.
     scene._loaded = false;
     if (_active == &scene) {
         _active = nullptr;
+        for (const auto& loaded : _loaded) {
+            if (loaded.get() != &scene) {
+                _active = loaded.get();
+                break;
+            }
+        }
+    }
+    while (!scene._roots.empty()) {
+        const auto roots = scene._roots;
+        for (const auto& root : roots) {
+            Runtime::Current().DestroyNow(*root);
+        }
     }
     std::erase_if(_loaded, [&scene](const auto& loaded) { return loaded.get() == &scene; });
-    if (_active == nullptr && !_loaded.empty()) {
-        _active = _loaded.front().get();
-    }
 }
 
 void SceneManager::CompleteAsyncOperations()
@@ -149,6 +152,10 @@ void SceneManager::CompleteAsyncOperations()
     std::vector<PendingOperation> pending;
     pending.swap(_pending);
     for (auto& operation : pending) {
+        if (operation.afterSingleLoad) {
+            _pending.push_back(std::move(operation));
+            continue;
+        }
         if (operation.load) {
             if (operation.mode == LoadSceneMode::Single) {
                 while (!_loaded.empty()) {
@@ -178,6 +185,9 @@ void SceneManager::ApplyPendingSceneLoad()
     }
     const int index = *_pendingSingleLoad;
     _pendingSingleLoad.reset();
+    for (auto& operation : _pending) {
+        operation.afterSingleLoad = false;
+    }
     while (!_loaded.empty()) {
         Unload(*_loaded.back());
     }
@@ -191,9 +201,11 @@ void SceneManager::UnloadAll()
     while (!_loaded.empty()) {
         Unload(*_loaded.back());
     }
-    const auto roots = _persistent->_roots;
-    for (const auto& root : roots) {
-        Runtime::Current().DestroyNow(*root);
+    while (!_persistent->_roots.empty()) {
+        const auto roots = _persistent->_roots;
+        for (const auto& root : roots) {
+            Runtime::Current().DestroyNow(*root);
+        }
     }
 }
 

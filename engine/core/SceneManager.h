@@ -64,6 +64,8 @@ private:
         bool load = true;
         LoadSceneMode mode = LoadSceneMode::Additive;
         std::shared_ptr<AsyncOperation> operation;
+        // Asked for while a single load was pending, so it must not complete before that load.
+        bool afterSingleLoad = false;
     };
 
     [[nodiscard]] const Definition* FindDefinition(const std::string& name) const;

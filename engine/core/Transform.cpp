@@ -135,7 +135,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     const bool nowActive = _owner.ActiveInHierarchy();
     if (wasActive && !nowActive) {
         ComponentLifecycle::DeactivateTree(_owner);
-    } else if (!wasActive && nowActive && !Runtime::Current().AwakeDeferred()) {
+    } else if (!wasActive && nowActive) {
         ComponentLifecycle::ActivateTree(_owner);
     }
 }

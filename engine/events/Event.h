@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,7 +12,8 @@ namespace Engine {
 using SubscriptionId = std::uint64_t;
 
 // A multicast notification. Raising calls the handlers subscribed when the raise began, so handlers
-// may subscribe or unsubscribe during the call.
+// may subscribe or unsubscribe during the call; one unsubscribed meanwhile is no longer called, as
+// its owner may be gone.
 template <class... Args>
 class Event {
 public:
@@ -42,7 +44,9 @@ public:
     {
         const auto snapshot = _handlers;
         for (const auto& entry : *snapshot) {
-            entry.handler(args...);
+            if (snapshot == _handlers || IsSubscribed(entry.id)) {
+                entry.handler(args...);
+            }
         }
     }
 
@@ -51,6 +55,11 @@ private:
         SubscriptionId id;
         Handler handler;
     };
+
+    [[nodiscard]] bool IsSubscribed(SubscriptionId id) const
+    {
+        return std::any_of(_handlers->begin(), _handlers->end(), [id](const Entry& entry) { return entry.id == id; });
+    }
 
     std::shared_ptr<std::vector<Entry>> _handlers = std::make_shared<std::vector<Entry>>();
     SubscriptionId _nextId = 1;

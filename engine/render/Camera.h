@@ -12,10 +12,14 @@ struct Ray {
     Vector3 direction;
 };
 
-// An orthographic camera looking down the z axis at the battlefield.
+// An orthographic camera looking along +z at the battlefield. Its position is the centre of the view and
+// orthographicSize half the view's height in world units; the width follows the screen's aspect ratio.
+// Screen points are pixels from the bottom-left corner; viewport points run from (0, 0) to (1, 1) with z
+// the depth in front of the camera. The camera's own rotation is not applied.
 class Camera : public Component {
 public:
     float orthographicSize = 5.0f;
+    float nearClipPlane = 0.3f;
     Color backgroundColor{0.2f, 0.3f, 0.2f, 1.0f};
 
     // The first enabled camera tagged as main, else the first camera found.
@@ -27,6 +31,10 @@ public:
     [[nodiscard]] Vector3 WorldToViewportPoint(Vector3 worldPoint) const;
     [[nodiscard]] Vector3 ViewportToWorldPoint(Vector3 viewportPoint) const;
     [[nodiscard]] Ray ScreenPointToRay(Vector2 screenPoint) const;
+    [[nodiscard]] Vector3 ScreenToViewportPoint(Vector2 screenPoint) const;
+    [[nodiscard]] Vector2 ViewportToScreenPoint(Vector3 viewportPoint) const;
+    // Screen width over height; 0 while the screen has no area (a minimised window).
+    [[nodiscard]] static float Aspect();
 };
 
 }

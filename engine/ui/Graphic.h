@@ -13,7 +13,8 @@ public:
     virtual void SetColor(Color color) = 0;
 };
 
-// A visible interface element with a colour that can receive pointer hits.
+// A visible interface element with a colour that can receive pointer hits. It lays itself out by
+// the object's rect transform, which it adds when the object has none.
 class Graphic : public Component, public ColorTarget {
 public:
     [[nodiscard]] Color GetColor() const override { return _color; }
@@ -22,6 +23,8 @@ public:
     bool raycastTarget = true;
 
 protected:
+    void Awake() override;
+
     Color _color = Color::White();
 };
 

@@ -11,7 +11,10 @@ public:
     [[nodiscard]] const SpriteRef& GetSprite() const { return _sprite; }
     void SetSprite(SpriteRef sprite) { _sprite = std::move(sprite); }
 
+    // Fits the sprite inside the rect with its own proportions, placed by the rect's pivot.
     bool preserveAspect = false;
+    // The share of the rect (and of the sprite) shown, from the left edge; 0 to 1.
+    float fillAmount = 1.0f;
 
 private:
     SpriteRef _sprite;

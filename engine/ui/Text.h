@@ -1,26 +1,41 @@
 #pragma once
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextMarkup.h"
+#include "engine/ui/TextSpriteAsset.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
 enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
-// A text label. Supports "<color=#RRGGBB>...</color>" tags and inline sprites "<sprite=N>".
+// A text label. Supports "<color=#RRGGBB>...</color>" tags and inline sprites "<sprite=N>", drawn at
+// the line height from the label's own sprite asset or, without one, the shared asset. Words wrap at the
+// rect's width when wrap is set; lines break at "\n" in any case.
 class Text : public Graphic {
 public:
     [[nodiscard]] const std::string& GetText() const { return _text; }
-    void SetText(std::string text) { _text = std::move(text); }
+    void SetText(std::string text);
+    [[nodiscard]] const std::vector<TextRun>& Runs() const { return _runs; }
 
     float fontSize = 64.0f;
     TextAlignment alignment = TextAlignment::Center;
     bool wrap = true;
     bool bold = false;
+    std::shared_ptr<const TextSpriteAsset> spriteAsset;
+
+    // The asset "<sprite=N>" reads: the label's own, else the shared one (nothing without either).
+    [[nodiscard]] const TextSpriteAsset* Sprites() const;
+    // Reports a sprite index that no asset holds, once per text.
+    void ReportMissingSprite(int index);
 
 private:
     std::string _text;
+    std::vector<TextRun> _runs;
+    bool _missingSpriteReported = false;
 };
 
 }

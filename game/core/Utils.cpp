@@ -1,5 +1,8 @@
 #include "game/core/Utils.h"
 
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -9,27 +12,51 @@ namespace Core {
 namespace {
 
 struct Suffix {
-    double divisor;
+    std::int64_t divisor;
+    int exponent;
     const char* text;
 };
 
-// T is 1e12, Q 1e15 and Qi 1e18, so that each range shows between 1 and 999.99 of its suffix.
 constexpr std::array<Suffix, 6> Suffixes{{
-    {1e3, "K"}, {1e6, "M"}, {1e9, "B"}, {1e12, "T"}, {1e15, "Q"}, {1e18, "Qi"},
+    {1'000, 3, "K"},
+    {1'000'000, 6, "M"},
+    {1'000'000'000, 9, "B"},
+    {1'000'000'000'000, 12, "T"},
+    {1'000'000'000'000'000, 15, "Q"},
+    {1'000'000'000'000'000'000, 18, "Qi"},
 }};
 
-std::string TwoDecimals(float value)
+// At most two decimals, trailing zeros dropped; to_chars ignores the locale, so the point is always ".".
+std::string AtMostTwoDecimals(float value)
 {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
     std::string text(buffer, result.ptr);
-    while (!text.empty() && text.back() == '0') {
+    while (text.back() == '0') {
         text.pop_back();
     }
-    if (!text.empty() && text.back() == '.') {
+    if (text.back() == '.') {
         text.pop_back();
     }
     return text;
+}
+
+std::string Shown(std::int64_t value, const Suffix& suffix)
+{
+    return AtMostTwoDecimals(static_cast<float>(value) / static_cast<float>(suffix.divisor)) + suffix.text;
+}
+
+int SuffixExponent(const std::string& text)
+{
+    auto endsWith = [&](std::string_view tail) {
+        return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    for (auto it = Suffixes.rbegin(); it != Suffixes.rend(); ++it) {
+        if (endsWith(it->text)) {
+            return it->exponent;
+        }
+    }
+    return 0;
 }
 
 }
@@ -39,7 +66,8 @@ std::int64_t Utils::ToInt64(double value)
     if (std::isnan(value)) {
         return 0;
     }
-    constexpr double limit = 9223372036854775807.0;
+    // 2^63 is exact as a double; everything strictly inside (-2^63, 2^63) converts without overflow.
+    constexpr double limit = 9223372036854775808.0;
     if (value >= limit) {
         return std::numeric_limits<std::int64_t>::max();
     }
@@ -55,51 +83,66 @@ std::string Utils::FormatCurrency(std::int64_t value)
         return std::to_string(value);
     }
     std::size_t range = 0;
-    while (range + 1 < Suffixes.size() && static_cast<double>(value) >= Suffixes[range + 1].divisor) {
+    while (range + 1 < Suffixes.size() && value >= Suffixes[range + 1].divisor) {
         ++range;
     }
-    float shown = static_cast<float>(value) / static_cast<float>(Suffixes[range].divisor);
-    // A value that rounds to 1000 of its suffix is shown with the next one (999,999 is 1M).
-    if (range + 1 < Suffixes.size() && std::round(shown * 100.0f) / 100.0f >= 1000.0f) {
-        ++range;
-        shown = static_cast<float>(value) / static_cast<float>(Suffixes[range].divisor);
+    std::string text = Shown(value, Suffixes[range]);
+    // Rounding can carry a range's top to "1000"; that amount is 1 of the next suffix.
+    if (range + 1 < Suffixes.size() && text.starts_with("1000")) {
+        text = Shown(value, Suffixes[range + 1]);
     }
-    return TwoDecimals(shown) + Suffixes[range].text;
+    return text;
 }
 
 std::int64_t Utils::ParseFormattedCurrency(const std::string& formattedValue)
 {
-    std::size_t length = 0;
-    while (length < formattedValue.size() &&
-           ((formattedValue[length] >= '0' && formattedValue[length] <= '9') || formattedValue[length] == '.')) {
-        ++length;
+    // Decimal digits are scaled exactly: in binary floating point 2.01 * 1000 truncates to 2009.
+    const bool negative = !formattedValue.empty() && formattedValue.front() == '-';
+    std::string digits;
+    int fractionalDigits = 0;
+    bool seenPoint = false;
+    for (std::size_t i = negative ? 1 : 0; i < formattedValue.size(); ++i) {
+        const char c = formattedValue[i];
+        if (c == '.') {
+            if (seenPoint) {
+                return 0;
+            }
+            seenPoint = true;
+        } else if (c >= '0' && c <= '9') {
+            digits += c;
+            fractionalDigits += seenPoint ? 1 : 0;
+        } else {
+            break;
+        }
     }
-    double number = 0.0;
-    const char* begin = formattedValue.data();
-    const auto result = std::from_chars(begin, begin + length, number);
-    if (length == 0 || result.ec != std::errc() || result.ptr != begin + length) {
+    if (digits.empty()) {
         return 0;
     }
-    auto endsWith = [&](const char* suffix) {
-        const std::string tail(suffix);
-        return formattedValue.size() >= tail.size() &&
-               formattedValue.compare(formattedValue.size() - tail.size(), tail.size(), tail) == 0;
-    };
-    double factor = 1.0;
-    if (endsWith("Qi")) {
-        factor = 1e18;
-    } else if (endsWith("Q")) {
-        factor = 1e15;
-    } else if (endsWith("T")) {
-        factor = 1e12;
-    } else if (endsWith("B")) {
-        factor = 1e9;
-    } else if (endsWith("M")) {
-        factor = 1e6;
-    } else if (endsWith("K")) {
-        factor = 1e3;
+    const int shift = SuffixExponent(formattedValue) - fractionalDigits;
+    if (shift >= 0) {
+        digits.append(static_cast<std::size_t>(shift), '0');
+    } else {
+        digits.resize(digits.size() - std::min(digits.size(), static_cast<std::size_t>(-shift)));
     }
-    return ToInt64(number * factor);
+    const std::uint64_t limit = negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1;
+    std::uint64_t magnitude = 0;
+    for (const char c : digits) {
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (magnitude > (limit - digit) / 10) {
+            return negative ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+        }
+        magnitude = magnitude * 10 + digit;
+    }
+    if (negative) {
+        return magnitude == limit ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(magnitude);
+    }
+    return static_cast<std::int64_t>(magnitude);
+}
+
+Bounds Utils::GetCameraBounds(const Engine::Camera& camera)
+{
+    const float halfHeight = camera.orthographicSize;
+    return {camera.GetTransform().Position(), {Engine::Camera::Aspect() * halfHeight, halfHeight, 0.0f}};
 }
 
 }

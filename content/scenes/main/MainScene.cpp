@@ -1,0 +1,29 @@
+#include "content/scenes/main/MainScene.h"
+
+#include "content/scenes/main/MainSceneParts.h"
+#include "content/ui/UiFactory.h"
+#include "engine/core/GameObject.h"
+#include "game/core/references/ComponentReferences.h"
+#include "game/core/references/ObjectReferences.h"
+
+namespace Content::MainScene {
+
+void Build(Engine::Scene&)
+{
+    auto& references = Engine::GameObject::Create("References");
+    auto& objects = references.AddComponent<Core::ObjectReferences>();
+    auto& components = references.AddComponent<Core::ComponentReferences>();
+
+    BuildManagers();
+    BuildBattlefield(objects);
+
+    auto& canvas = UiFactory::Canvas("Main Canvas", 0);
+    BuildMainMenu(canvas, objects, components);
+    BuildSetupPanel(canvas, objects);
+    BuildSkillArea(canvas, objects);
+    BuildTopBar(canvas, objects);
+    BuildEndPanel(canvas, objects, components);
+    BuildSettingsPanel(canvas, objects);
+}
+
+}

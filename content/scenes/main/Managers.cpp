@@ -1,0 +1,49 @@
+#include "content/scenes/main/MainSceneParts.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteLibrary.h"
+#include "game/managers/DataManager.h"
+#include "game/managers/EnergyManager.h"
+#include "game/managers/EthernetCheckerManager.h"
+#include "game/managers/GameManager.h"
+#include "game/managers/ManageScene.h"
+#include "game/managers/SaveManager.h"
+#include "game/managers/SoundManager.h"
+#include "game/managers/UIManager.h"
+#include "game/managers/UnitManager.h"
+#include "game/managers/UpgradeManager.h"
+#include "game/systems/BossLevelCreatorSystem.h"
+#include "game/systems/LevelCreatorSystem.h"
+
+namespace Content::MainScene {
+namespace {
+
+template <class T>
+T& Manager(const char* name)
+{
+    return Engine::GameObject::Create(name).AddComponent<T>();
+}
+
+}
+
+void BuildManagers()
+{
+    // The catalogue, the map list and the store come first: the game manager loads into them when created.
+    Manager<Managers::SaveManager>("SaveManager");
+    Manager<Managers::UpgradeManager>("UpgradeManager");
+    Manager<Managers::DataManager>("DataManager");
+    Manager<Managers::SoundManager>("SoundManager");
+    Manager<Managers::ManageScene>("ManageScene");
+    Manager<Managers::EnergyManager>("EnergyManager");
+    Manager<Managers::UnitManager>("UnitManager");
+    Manager<Managers::EthernetCheckerManager>("EthernetCheckerManager");
+    Manager<Systems::LevelCreatorSystem>("LevelCreatorSystem");
+    Manager<Systems::BossLevelCreatorSystem>("BossLevelCreatorSystem");
+
+    auto& ui = Manager<Managers::UIManager>("UIManager");
+    ui.bgImages = {Engine::SpriteLibrary::Get("ui/tab_normal"), Engine::SpriteLibrary::Get("ui/tab_selected")};
+
+    Manager<Managers::GameManager>("GameManager");
+}
+
+}

@@ -1,0 +1,18 @@
+#include "engine/platform/AppEntry.h"
+
+#include "engine/log/Log.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+
+namespace Engine {
+
+int RunWindowed(Runtime& runtime)
+{
+    SdlPlatform platform;
+    if (!platform.Open()) {
+        Log::Error(platform.ErrorMessage());
+        return 1;
+    }
+    return platform.Run(runtime);
+}
+
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// Whole-file reads and crash-safe replacement: a reader sees either the old or the new contents,
+// and once Replace returns true the new contents survive a power loss.
+class DurableFile {
+public:
+    enum class ReadStatus { Read, Missing, Failed };
+    struct ReadResult {
+        ReadStatus status = ReadStatus::Missing;
+        std::string text;
+        std::string error;
+    };
+
+    [[nodiscard]] static ReadResult Read(const std::filesystem::path& path);
+    // Writes a sibling temporary file, syncs it, renames it over the target and syncs the folder.
+    [[nodiscard]] static bool Replace(const std::filesystem::path& path, std::string_view text, std::string& error);
+    // Renames the file (or folder) to a free name made from its own name and the tag; the new path.
+    [[nodiscard]] static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view tag, std::string& error);
+};
+
+}

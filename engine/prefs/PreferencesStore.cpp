@@ -1,0 +1,255 @@
+#include "engine/prefs/PreferencesStore.h"
+
+#include "engine/log/Log.h"
+#include "engine/prefs/DurableFile.h"
+
+#include <bit>
+#include <chrono>
+#include <ctime>
+#include <utility>
+
+namespace Engine {
+namespace {
+
+struct Candidate {
+    enum class State { Good, Missing, Damaged };
+    State state = State::Missing;
+    PreferenceEntries entries;
+    std::string text;
+    std::string error;
+};
+
+Candidate ReadCandidate(const std::filesystem::path& path)
+{
+    auto read = DurableFile::Read(path);
+    if (read.status == DurableFile::ReadStatus::Missing) {
+        return {};
+    }
+    if (read.status == DurableFile::ReadStatus::Failed) {
+        return {Candidate::State::Damaged, {}, {}, read.error};
+    }
+    auto parsed = PreferencesFile::Parse(read.text);
+    if (!parsed.entries) {
+        return {Candidate::State::Damaged, {}, {}, parsed.error};
+    }
+    return {Candidate::State::Good, std::move(*parsed.entries), std::move(read.text), {}};
+}
+
+std::string DamagedTag()
+{
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    return std::string("damaged-") + stamp;
+}
+
+// Floats compare by their bits so that -0 replaces 0 and a NaN equals itself.
+bool SameValue(const PreferenceValue& left, const PreferenceValue& right)
+{
+    const auto* leftFloat = std::get_if<float>(&left);
+    const auto* rightFloat = std::get_if<float>(&right);
+    if (leftFloat != nullptr && rightFloat != nullptr) {
+        return std::bit_cast<std::uint32_t>(*leftFloat) == std::bit_cast<std::uint32_t>(*rightFloat);
+    }
+    return left == right;
+}
+
+// Keeps a damaged file for inspection and out of the way of the next save; the text for the log.
+std::string SetAside(const std::filesystem::path& path)
+{
+    std::string error;
+    if (auto aside = DurableFile::MoveAside(path, DamagedTag(), error)) {
+        return "kept as " + aside->string();
+    }
+    return "could not be kept aside (" + error + ")";
+}
+
+}
+
+PreferencesStore::PreferencesStore(std::filesystem::path folder) : _folder(std::move(folder)) { Load(); }
+
+PreferencesStore::~PreferencesStore()
+{
+    try {
+        Save();
+    } catch (const std::exception& exception) {
+        Log::Error(std::string("Preferences could not be saved on close: ") + exception.what());
+    }
+}
+
+std::filesystem::path PreferencesStore::FilePath() const { return _folder / FileName; }
+
+std::filesystem::path PreferencesStore::BackupPath() const
+{
+    auto path = FilePath();
+    path += BackupSuffix;
+    return path;
+}
+
+void PreferencesStore::Load()
+{
+    const auto primaryPath = FilePath();
+    auto primary = ReadCandidate(primaryPath);
+    if (primary.state == Candidate::State::Good) {
+        _entries = std::move(primary.entries);
+        _savedText = std::move(primary.text);
+        return;
+    }
+    const bool primaryDamaged = primary.state == Candidate::State::Damaged;
+    if (primaryDamaged) {
+        Log::Error("Preferences file " + primaryPath.string() + " is damaged: " + primary.error + "; " + SetAside(primaryPath));
+    }
+
+    const auto backupPath = BackupPath();
+    auto backup = ReadCandidate(backupPath);
+    if (backup.state == Candidate::State::Good) {
+        _entries = std::move(backup.entries);
+        // Rewrites the main file from the backup at the next flush; the backup itself stays untouched.
+        _dirty = true;
+        if (primaryDamaged) {
+            Log::Error("Preferences restored from the backup " + backupPath.string());
+        } else {
+            Log::Warning("Preferences file " + primaryPath.string() + " is missing; restored from the backup " + backupPath.string());
+        }
+        return;
+    }
+    if (backup.state == Candidate::State::Damaged) {
+        Log::Error("Preferences backup " + backupPath.string() + " is damaged: " + backup.error + "; " + SetAside(backupPath)
+            + "; starting with empty preferences");
+    } else if (primaryDamaged) {
+        Log::Error("No preferences backup at " + backupPath.string() + "; starting with empty preferences");
+    }
+}
+
+void PreferencesStore::Set(std::string_view key, PreferenceValue value)
+{
+    if (!PreferencesFile::IsStorableText(key)) {
+        Log::Error("Preference key refused: it is not valid UTF-8");
+        return;
+    }
+    if (const auto* text = std::get_if<std::string>(&value); text != nullptr && !PreferencesFile::IsStorableText(*text)) {
+        Log::Error("Preference \"" + std::string(key) + "\" refused: its text is not valid UTF-8");
+        return;
+    }
+    std::lock_guard lock(_mutex);
+    auto found = _entries.find(key);
+    if (found == _entries.end()) {
+        _entries.emplace(std::string(key), std::move(value));
+        _dirty = true;
+    } else if (!SameValue(found->second, value)) {
+        found->second = std::move(value);
+        _dirty = true;
+    }
+}
+
+void PreferencesStore::SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
+void PreferencesStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void PreferencesStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+std::int32_t PreferencesStore::GetInt(std::string_view key, std::int32_t defaultValue) const
+{
+    std::lock_guard lock(_mutex);
+    auto found = _entries.find(key);
+    const auto* value = found != _entries.end() ? std::get_if<std::int32_t>(&found->second) : nullptr;
+    return value != nullptr ? *value : defaultValue;
+}
+
+float PreferencesStore::GetFloat(std::string_view key, float defaultValue) const
+{
+    std::lock_guard lock(_mutex);
+    auto found = _entries.find(key);
+    const auto* value = found != _entries.end() ? std::get_if<float>(&found->second) : nullptr;
+    return value != nullptr ? *value : defaultValue;
+}
+
+std::string PreferencesStore::GetString(std::string_view key, std::string_view defaultValue) const
+{
+    std::lock_guard lock(_mutex);
+    auto found = _entries.find(key);
+    const auto* value = found != _entries.end() ? std::get_if<std::string>(&found->second) : nullptr;
+    return value != nullptr ? *value : std::string(defaultValue);
+}
+
+bool PreferencesStore::HasKey(std::string_view key) const
+{
+    std::lock_guard lock(_mutex);
+    return _entries.find(key) != _entries.end();
+}
+
+void PreferencesStore::DeleteKey(std::string_view key)
+{
+    std::lock_guard lock(_mutex);
+    if (auto found = _entries.find(key); found != _entries.end()) {
+        _entries.erase(found);
+        _dirty = true;
+    }
+}
+
+void PreferencesStore::DeleteAll()
+{
+    std::lock_guard lock(_mutex);
+    if (!_entries.empty()) {
+        _entries.clear();
+        _dirty = true;
+    }
+}
+
+bool PreferencesStore::HasPendingChanges() const
+{
+    std::lock_guard lock(_mutex);
+    return _dirty;
+}
+
+bool PreferencesStore::Save()
+{
+    std::lock_guard lock(_mutex);
+    return SaveLocked();
+}
+
+bool PreferencesStore::SaveLocked()
+{
+    if (!_dirty) {
+        return true;
+    }
+    auto text = PreferencesFile::Serialize(_entries);
+    // Rewriting identical contents would only push the older generation out of the backup.
+    if (_savedText == text) {
+        _dirty = false;
+        return true;
+    }
+    std::error_code code;
+    std::filesystem::create_directories(_folder, code);
+    if (code) {
+        ReportSaveFailure("cannot create the folder " + _folder.string() + ": " + code.message());
+        return false;
+    }
+    std::string error;
+    if (_savedText && !DurableFile::Replace(BackupPath(), *_savedText, error)) {
+        ReportSaveFailure(error);
+        return false;
+    }
+    if (!DurableFile::Replace(FilePath(), text, error)) {
+        ReportSaveFailure(error);
+        return false;
+    }
+    _savedText = std::move(text);
+    _dirty = false;
+    if (_saveFailing) {
+        _saveFailing = false;
+        Log::Info("Preferences saved to " + FilePath().string() + " again");
+    }
+    return true;
+}
+
+void PreferencesStore::ReportSaveFailure(const std::string& error)
+{
+    // Pending changes are retried every frame; one message per run of failures is enough.
+    if (!_saveFailing) {
+        Log::Error("Preferences could not be saved, changes stay pending: " + error);
+    }
+    _saveFailing = true;
+}
+
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace Engine {
+
+// The pixel size of a PNG or SVG file read from its header alone, without decoding the picture.
+struct ImageHeader {
+    enum class Status {
+        Sized,
+        // Readable, but its size cannot be told without decoding (another format, or an SVG without a size).
+        Unsized,
+        Missing,
+        Damaged,
+    };
+
+    Status status = Status::Missing;
+    int width = 0;
+    int height = 0;
+
+    [[nodiscard]] static ImageHeader Read(const std::string& path);
+};
+
+}

@@ -1,0 +1,35 @@
+#include "engine/ui/ContentSizeFitter.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace Engine {
+
+float ContentSizeFitter::PreferredHeight() const
+{
+    if (const auto* group = GetComponent<VerticalLayoutGroup>()) {
+        return group->PreferredHeight();
+    }
+    float height = 0.0f;
+    for (const auto& child : Object().Children()) {
+        if (!child->ActiveSelf() || child->IsDestroyRequested()) {
+            continue;
+        }
+        if (const auto* rect = child->GetComponent<RectTransform>()) {
+            height += rect->LocalRect().height;
+        }
+    }
+    return height;
+}
+
+void ContentSizeFitter::Fit()
+{
+    RectTransform* rect = GetComponent<RectTransform>();
+    if (rect == nullptr || verticalFit != FitMode::PreferredSize) {
+        return;
+    }
+    rect->SetHeight(PreferredHeight());
+}
+
+}

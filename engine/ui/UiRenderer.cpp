@@ -1,0 +1,157 @@
+#include "engine/ui/UiRenderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenRects.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextRenderer.h"
+#include "engine/ui/UiTree.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace Engine {
+namespace {
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+void DrawImage(const Image& image, const UiNode& node, Color color, RenderDevice& device)
+{
+    const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    if (fill <= 0.0f) {
+        return;
+    }
+    Rect local = node.placement.rect;
+    const SpriteRef& sprite = image.GetSprite();
+    if (sprite && image.preserveAspect && sprite->region.width > 0.0f && sprite->region.height > 0.0f &&
+        local.width > 0.0f && local.height > 0.0f) {
+        const RectTransform* rect = node.object->GetComponent<RectTransform>();
+        const Vector2 pivot = rect != nullptr ? rect->pivot : Vector2{0.5f, 0.5f};
+        const float spriteAspect = sprite->region.width / sprite->region.height;
+        if (local.width / local.height > spriteAspect) {
+            const float width = local.height * spriteAspect;
+            local.x += (local.width - width) * pivot.x;
+            local.width = width;
+        } else {
+            const float height = local.width / spriteAspect;
+            local.y += (local.height - height) * pivot.y;
+            local.height = height;
+        }
+    }
+    local.width *= fill;
+    const Rect destination =
+        ScreenRects::ToDevice(node.placement.ToScreen(local), static_cast<float>(Screen::Height()));
+    if (!sprite) {
+        device.FillRect(destination, color);
+        return;
+    }
+    if (fill >= 1.0f) {
+        device.DrawSprite(*sprite, destination, 0.0f, color);
+        return;
+    }
+    Sprite filled = *sprite;
+    filled.region.width *= fill;
+    device.DrawSprite(filled, destination, 0.0f, color);
+}
+
+std::unordered_map<const Graphic*, Color> ButtonTints(const std::vector<UiNode>& nodes)
+{
+    std::unordered_map<const Graphic*, Color> tints;
+    for (const UiNode& node : nodes) {
+        for (const Button* button : node.object->GetComponents<Button>()) {
+            if (!button->IsActiveAndEnabled()) {
+                continue;
+            }
+            if (const Graphic* target = button->TargetGraphic()) {
+                tints[target] = button->CurrentTint();
+            }
+        }
+    }
+    return tints;
+}
+
+}
+
+UiRenderer& UiRenderer::Install(Runtime& runtime)
+{
+    UiRenderer* renderer = runtime.GetService<UiRenderer>();
+    if (renderer == nullptr) {
+        auto created = std::make_shared<UiRenderer>();
+        renderer = created.get();
+        runtime.SetService<UiRenderer>(std::move(created));
+    } else {
+        runtime.RemovePhaseHandler(renderer->_handler);
+    }
+    renderer->_handler = runtime.AddPhaseHandler(FramePhase::Render, [&runtime] {
+        if (UiRenderer* current = runtime.GetService<UiRenderer>()) {
+            current->Render();
+        }
+    });
+    return *renderer;
+}
+
+UiRenderer* UiRenderer::Current()
+{
+    return Runtime::HasCurrent() ? Runtime::Current().GetService<UiRenderer>() : nullptr;
+}
+
+void UiRenderer::Render()
+{
+    RenderDevice* device = Runtime::HasCurrent() ? Runtime::Current().GetService<RenderDevice>() : nullptr;
+    if (device == nullptr) {
+        LayoutRebuilder::RebuildAll();
+        return;
+    }
+    Render(*device);
+}
+
+void UiRenderer::Render(RenderDevice& device)
+{
+    LayoutRebuilder::RebuildAll();
+    const float screenHeight = static_cast<float>(Screen::Height());
+    for (Canvas* canvas : UiTree::Canvases()) {
+        const auto nodes = UiTree::Collect(*canvas);
+        const auto tints = ButtonTints(nodes);
+        const float canvasScale = canvas->ScaleFactor();
+        std::optional<Rect> activeClip;
+        for (const UiNode& node : nodes) {
+            if (node.clip && !UiTree::Intersect(*node.clip, node.placement.ScreenRect())) {
+                continue;
+            }
+            if (node.clip != activeClip) {
+                activeClip = node.clip;
+                device.SetClipRect(activeClip ? std::optional<Rect>(ScreenRects::ToDevice(*activeClip, screenHeight))
+                                              : std::nullopt);
+            }
+            for (Graphic* graphic : node.object->GetComponents<Graphic>()) {
+                if (!graphic->IsActiveAndEnabled()) {
+                    continue;
+                }
+                const auto tint = tints.find(graphic);
+                const Color tintColor = tint != tints.end() ? tint->second : Color::White();
+                if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+                    Color color = Multiply(image->GetColor(), tintColor);
+                    color.a *= node.alpha;
+                    if (color.a > 0.0f) {
+                        DrawImage(*image, node, color, device);
+                    }
+                } else if (auto* text = dynamic_cast<Text*>(graphic)) {
+                    TextRenderer::Draw(*text, node, tintColor, canvasScale, device, _textCache);
+                }
+            }
+        }
+        if (activeClip) {
+            device.SetClipRect(std::nullopt);
+        }
+    }
+    _textCache.EndFrame();
+}
+
+}

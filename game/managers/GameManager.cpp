@@ -1,0 +1,205 @@
+#include "game/managers/GameManager.h"
+
+#include "engine/platform/Haptics.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/NumericConstants.h"
+#include "game/core/Utils.h"
+#include "game/core/references/ComponentReferences.h"
+#include "game/core/references/ObjectReferences.h"
+#include "game/managers/DataManager.h"
+#include "game/managers/EnergyManager.h"
+#include "game/managers/SaveManager.h"
+#include "game/managers/SoundManager.h"
+#include "game/managers/UIManager.h"
+#include "game/managers/UnitManager.h"
+#include "game/systems/LevelCreatorSystem.h"
+#include "game/tutorial/TutorialManager.h"
+
+#include <cmath>
+
+namespace Managers {
+
+void GameManager::ChangeGameState(GameState newState)
+{
+    _currentState = newState;
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->ChangeUIType(static_cast<UIManager::UITypes>(newState));
+    }
+    const Tutorial::TutorialManager* tutorial = Tutorial::TutorialManager::Instance();
+    const bool tutorialActive = tutorial != nullptr && tutorial->tutorialActive;
+    EnergyManager* energy = EnergyManager::Instance();
+
+    if (newState == GameState::MainMenu && tutorialActive) {
+        if (OnBattleEnded.HasSubscribers()) {
+            OnBattleEnded.Raise(true);
+        }
+    } else if (newState == GameState::Battle || newState == GameState::BossBattle) {
+        if (energy != nullptr) {
+            energy->IsEnabled = true;
+        }
+        if (UnitManager* units = UnitManager::Instance()) {
+            units->killCount = 0;
+        }
+        return;
+    } else if (newState == GameState::Test) {
+        return;
+    }
+    if (energy != nullptr) {
+        energy->IsEnabled = false;
+    }
+}
+
+void GameManager::HandleBottomTabButtonClick(GameState state)
+{
+    ChangeGameState(state);
+    if (SoundManager* sound = SoundManager::Instance()) {
+        sound->PlaySound(Core::Enums::Sound::ButtonClick, Core::NumericConstants::DefaultSoundLevel, false);
+    }
+}
+
+void GameManager::AddCurrency(double amount, bool isUI)
+{
+    if (isUI) {
+        _totalPlayerCurrency += amount;
+    } else {
+        _eachLevelCurrency += amount;
+    }
+}
+
+bool GameManager::TrySpendCurrency(double amount, bool isChecking)
+{
+    if (!std::isfinite(amount) || amount < 0.0) {
+        return false;
+    }
+    if (_totalPlayerCurrency < amount || isChecking) {
+        return _totalPlayerCurrency >= amount;
+    }
+    _totalPlayerCurrency -= amount;
+    SetMainMenuText();
+    if (SaveManager* save = SaveManager::Instance()) {
+        save->SaveCurrency();
+    }
+    return true;
+}
+
+void GameManager::SetTotalCurrency(double amount) { _totalPlayerCurrency = amount; }
+
+void GameManager::AddFromTest(double amount) { _totalPlayerCurrency += amount; }
+
+void GameManager::SetMainMenuText()
+{
+    const Core::ObjectReferences* references = Core::ObjectReferences::Instance();
+    if (references == nullptr) {
+        return;
+    }
+    if (Engine::Text* coinText = references->coinText.Get()) {
+        coinText->SetText(Core::Utils::FormatCurrency(Core::Utils::ToInt64(_totalPlayerCurrency)));
+    }
+}
+
+void GameManager::DoVibrateLight()
+{
+    const DataManager* data = DataManager::Instance();
+    if (data == nullptr || !data->VibrationStatus().Value()) {
+        return;
+    }
+    if (auto* haptics = Engine::Runtime::Current().GetService<Engine::Haptics>()) {
+        haptics->LightPulse();
+    }
+}
+
+void GameManager::DoVibrateMedium()
+{
+    const DataManager* data = DataManager::Instance();
+    if (data == nullptr || !data->VibrationStatus().Value()) {
+        return;
+    }
+    if (auto* haptics = Engine::Runtime::Current().GetService<Engine::Haptics>()) {
+        haptics->MediumPulse();
+    }
+}
+
+void GameManager::ToggleMute()
+{
+    DataManager* data = DataManager::Instance();
+    const Core::ObjectReferences* references = Core::ObjectReferences::Instance();
+    if (data == nullptr || references == nullptr) {
+        return;
+    }
+    data->ToggleMusicStatus();
+    if (Engine::Text* label = references->muteStatusText.Get()) {
+        label->SetText(data->MusicStatus().Value() ? "SOUNDS: ON" : "SOUNDS: OFF");
+    }
+}
+
+void GameManager::ToggleVibrations()
+{
+    DataManager* data = DataManager::Instance();
+    const Core::ObjectReferences* references = Core::ObjectReferences::Instance();
+    if (data == nullptr || references == nullptr) {
+        return;
+    }
+    data->ToggleVibrationStatus();
+    if (Engine::Text* label = references->vibrationStatusText.Get()) {
+        label->SetText(data->VibrationStatus().Value() ? "VIBRATIONS: ON" : "VIBRATIONS: OFF");
+    }
+}
+
+void GameManager::Awake() { InitializeAsync().Forget(); }
+
+void GameManager::Start() { StartAsync().Forget(); }
+
+Engine::Task<void> GameManager::InitializeAsync()
+{
+    Engine::Runtime& runtime = Engine::Runtime::Current();
+    runtime.SetTargetFrameRate(TargetFrameRate);
+    Engine::Tweens::SetCapacity(TweenCapacity, SequenceCapacity);
+    runtime.SetVSync(false);
+
+    if (SaveManager* save = SaveManager::Instance()) {
+        co_await save->LoadGame();
+    }
+
+    const Core::ObjectReferences* references = Core::ObjectReferences::Instance();
+    if (references == nullptr) {
+        co_return;
+    }
+    struct TabBinding {
+        Engine::Button* button;
+        GameState state;
+    };
+    const TabBinding tabs[] = {
+        {references->upgradesTabButton.Get(), GameState::Upgrade},
+        {references->bossTabButton.Get(), GameState::BossMenu},
+        {references->mainMenuTabButton.Get(), GameState::MainMenu},
+    };
+    for (const TabBinding& tab : tabs) {
+        if (tab.button != nullptr) {
+            const GameState state = tab.state;
+            tab.button->onClick.AddListener([self = Engine::Handle<GameManager>(this), state] {
+                if (GameManager* manager = self.Get()) {
+                    manager->HandleBottomTabButtonClick(state);
+                }
+            });
+        }
+    }
+}
+
+Engine::Task<void> GameManager::StartAsync()
+{
+    co_await Engine::NextFrame().BoundTo(this);
+    const DataManager* data = DataManager::Instance();
+    const Systems::LevelCreatorSystem* levels = Systems::LevelCreatorSystem::Instance();
+    const bool firstRunAtLevelOne = data != nullptr && data->isFirstTime && levels != nullptr && levels->CurrentLevel == 1;
+    const Core::ComponentReferences* components = Core::ComponentReferences::Instance();
+    Engine::Component* tutorial = components != nullptr ? components->tutorialManager.Get() : nullptr;
+    if (firstRunAtLevelOne && tutorial != nullptr) {
+        tutorial->SetEnabled(true);
+    } else {
+        ChangeGameState(GameState::MainMenu);
+    }
+}
+
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/async/Task.h"
+#include "engine/events/Event.h"
+#include "game/core/Singleton.h"
+
+namespace Managers {
+
+// Owns the game state, the gold wallet and the gold of the running level; runs the main scene's
+// start-up and offers the haptic pulses and the settings toggles.
+class GameManager : public Core::Singleton<GameManager> {
+public:
+    enum class GameState : std::int32_t {
+        MainMenu = 0,
+        Setup = 1,
+        Battle = 2,
+        BossBattle = 3,
+        Victory = 4,
+        BossVictory = 5,
+        Upgrade = 6,
+        BossMenu = 7,
+        BossSetup = 8,
+        Defeat = 9,
+        BossDefeat = 10,
+        Test = 11,
+    };
+
+    static constexpr int TargetFrameRate = 120;
+    static constexpr int TweenCapacity = 1250;
+    static constexpr int SequenceCapacity = 312;
+
+    [[nodiscard]] GameState CurrentState() const { return _currentState; }
+    [[nodiscard]] double TotalPlayerCurrency() const { return _totalPlayerCurrency; }
+    [[nodiscard]] double EachLevelCurrency() const { return _eachLevelCurrency; }
+
+    Engine::Event<bool> OnBattleEnded;
+
+    void ChangeGameState(GameState newState);
+    void HandleBottomTabButtonClick(GameState state);
+    void AddCurrency(double amount, bool isUI);
+    // Refuses a negative or non-finite amount.
+    [[nodiscard]] bool TrySpendCurrency(double amount, bool isChecking);
+    void SetTotalCurrency(double amount);
+    void AddFromTest(double amount);
+    void ResetEachLevelCurrency() { _eachLevelCurrency = 0.0; }
+    void SetMainMenuText();
+
+    void DoVibrateLight();
+    static void DoVibrateMedium();
+
+    void ToggleMute();
+    void ToggleVibrations();
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    Engine::Task<void> InitializeAsync();
+    Engine::Task<void> StartAsync();
+
+    GameState _currentState = GameState::MainMenu;
+    double _totalPlayerCurrency = 0.0;
+    double _eachLevelCurrency = 0.0;
+};
+
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/async/Task.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace Systems {
+
+// Runs the track of boss levels; for now it keeps the boss level reached.
+class BossLevelCreatorSystem : public Engine::Component {
+public:
+    static constexpr int BossLevelCount = 100;
+
+    [[nodiscard]] static BossLevelCreatorSystem* Instance() { return _instance.Get(); }
+
+    int currentBossLevel = 1;
+
+    Engine::Task<void> LoadBossLevel();
+
+protected:
+    void Awake() override;
+
+private:
+    static inline Engine::Handle<BossLevelCreatorSystem> _instance;
+};
+
+}
