@@ -3,7 +3,6 @@
 #include "engine/platform/AppEntry.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/ui/UiRenderer.h"
-#include "engine/render/WorldRenderer.h"
 
 #include <chrono>
 
@@ -12,9 +11,7 @@ int main(int argc, char** argv)
     Engine::RuntimeOptions options;
     options.randomSeed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Engine::Runtime runtime(options);
-    // Before any scene builds a canvas, so that the world is drawn first and the interface over it.
-    Engine::WorldRenderer::Install(runtime);
-    // The interface draws over the world.
+    // The world pass starts each frame, so it goes first and the interface draws over it.
     Engine::WorldRenderer::Install(runtime);
     Engine::UiRenderer::Install(runtime);
     Content::RegisterScenes(runtime.Scenes());
