@@ -74,7 +74,7 @@ start_xvfb() {
         xvfb_pid=$!
         for _ in $(seq 50); do
             kill -0 "$xvfb_pid" 2>/dev/null || break
-            if [[ $(tr -d ' \n' <"$lock" 2>/dev/null) == "$xvfb_pid" ]] &&
+            if [[ $(tr -d ' \n' 2>/dev/null <"$lock") == "$xvfb_pid" ]] &&
                 DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1; then
                 export DISPLAY=":$number"
                 return 0
@@ -95,8 +95,15 @@ SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SKIRMISH_DATA_DIR="$data_dir" \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     "$game" >"$out/game.log" 2>&1 &
 game_pid=$!
+alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game exited early ($1)"; }
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Skirmish$' 2>/dev/null | head -n 1)
+window=
+for _ in $(seq 100); do
+    alive "before its window appeared"
+    window=$(xdotool search --onlyvisible --name '^Skirmish$' 2>/dev/null | head -n 1)
+    [[ -n $window ]] && break
+    sleep 0.2
+done
 [[ -n $window ]] || fail "no window titled Skirmish appeared within 20 s"
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -110,7 +117,8 @@ upper_area="${width}x$((height - tab_bar_pixels))+0+0"
 # the root window is plain TrueColor, so the window is cut out of it.
 shot() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "png:$1" 2>>"$out/import.log"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "png:$1" 2>>"$out/import.log" ||
+        fail "could not take a screenshot (see $out/import.log)"
 }
 
 # Prints the normalised RMSE between two screenshots over the area above the tab bar.
@@ -126,21 +134,19 @@ difference() {
 
 number='^[0-9.e+-]+$'
 below() {
-    [[ $1 =~ $number && $2 =~ $number ]] || fail "$1 $2"
+    [[ $1 =~ $number && $2 =~ $number ]] || fail "not a measure: '$1' / '$2'"
     awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'
 }
-
-alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game exited early ($1)"; }
 
 # Waits until the picture stops changing and a test on it holds; leaves the settled picture in $1.
 # $2 is a command taking the candidate screenshot; $3 is a bound in seconds.
 settle() {
     local target=$1 condition=$2 limit=$((SECONDS + $3)) previous="$out/.previous.png" current="$out/.current.png"
-    shot "$previous" || return 1
+    shot "$previous"
     while :; do
         sleep 0.3
         alive "while waiting for $(basename "$target")"
-        shot "$current" || return 1
+        shot "$current"
         if below "$(difference "$previous" "$current")" "$settled" && $condition "$current"; then
             mv "$current" "$target"
             rm -f "$previous"
