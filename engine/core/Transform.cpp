@@ -1,5 +1,7 @@
 #include "engine/core/Transform.h"
 
+#include "engine/math/Rotation.h"
+
 #include "engine/core/ComponentLifecycle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -12,15 +14,10 @@
 namespace Engine {
 namespace {
 
-constexpr float DegreesToRadians = 0.017453292f;
-constexpr float RadiansToDegrees = 57.29578f;
-
 Vector3 Rotate(Vector3 v, float degrees)
 {
-    const float radians = degrees * DegreesToRadians;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+    const Vector2 turned = RotateDegrees(v.XY(), degrees);
+    return {turned.x, turned.y, v.z};
 }
 
 

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Rotation.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/WorldView.h"
 
@@ -12,7 +13,6 @@
 namespace Engine {
 namespace {
 
-constexpr float DegreesToRadians = 0.017453292f;
 
 }
 

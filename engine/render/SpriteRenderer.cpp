@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/core/Transform.h"
+#include "engine/math/Rotation.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/WorldView.h"
 
@@ -10,17 +11,8 @@
 namespace Engine {
 namespace {
 
-constexpr float DegreesToRadians = 0.017453292f;
 // Bounds the work of a tiled area whose tiles are tiny next to it.
 constexpr int MaxTilesPerSide = 256;
-
-Vector2 Rotate(Vector2 v, float degrees)
-{
-    const float radians = degrees * DegreesToRadians;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
 
 Vector2 SpriteUnits(const Sprite& sprite)
 {
@@ -65,7 +57,7 @@ void SpriteRenderer::Render(const WorldView& view, RenderDevice& device) const
         offset.y = -offset.y;
     }
     const float rotation = transform.Rotation();
-    const Vector3 centre = transform.Position() + Vector3(Rotate(offset, rotation));
+    const Vector3 centre = transform.Position() + Vector3(RotateDegrees(offset, rotation));
     const Rect destination = view.CentredRect(centre, worldSize * view.PixelsPerUnit());
     device.DrawSpriteMirrored(*_sprite, destination, rotation, _color, mirrorX, mirrorY);
 }
@@ -112,7 +104,7 @@ void SpriteRenderer::RenderTiled(const WorldView& view, RenderDevice& device) co
                 destination = {x0, y0, std::round(upperRight.x) - x0, std::round(lowerLeft.y) - y0};
             } else {
                 const Vector2 local{(left + right) * 0.5f, (bottom + top) * 0.5f};
-                const Vector3 centre = position + Vector3(Rotate(local, rotation));
+                const Vector3 centre = position + Vector3(RotateDegrees(local, rotation));
                 destination = view.CentredRect(centre, Vector2{right - left, top - bottom} * view.PixelsPerUnit());
             }
             device.DrawSpriteMirrored(piece, destination, rotation, _color, flipX, flipY);

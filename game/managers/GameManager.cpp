@@ -99,25 +99,22 @@ void GameManager::SetMainMenuText()
     }
 }
 
-void GameManager::DoVibrateLight()
-{
-    const DataManager* data = DataManager::Instance();
-    if (data == nullptr || !data->VibrationStatus().Value()) {
-        return;
-    }
-    if (auto* haptics = Engine::Runtime::Current().GetService<Engine::Haptics>()) {
-        haptics->LightPulse();
-    }
-}
+void GameManager::DoVibrateLight() { Vibrate(false); }
 
-void GameManager::DoVibrateMedium()
+void GameManager::DoVibrateMedium() { Vibrate(true); }
+
+void GameManager::Vibrate(bool medium)
 {
     const DataManager* data = DataManager::Instance();
     if (data == nullptr || !data->VibrationStatus().Value()) {
         return;
     }
     if (auto* haptics = Engine::Runtime::Current().GetService<Engine::Haptics>()) {
-        haptics->MediumPulse();
+        if (medium) {
+            haptics->MediumPulse();
+        } else {
+            haptics->LightPulse();
+        }
     }
 }
 

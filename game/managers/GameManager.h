@@ -56,6 +56,8 @@ protected:
     void Start() override;
 
 private:
+    // One pulse when the vibration setting is on.
+    static void Vibrate(bool medium);
     Engine::Task<void> InitializeAsync();
     Engine::Task<void> StartAsync();
 

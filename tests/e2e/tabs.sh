@@ -50,13 +50,14 @@ cleanup() {
     stop "$game_pid"
     stop "$xvfb_pid"
     [[ -n $data_dir ]] && rm -rf "$data_dir"
+    rm -f "$out/.previous.png" "$out/.current.png"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
 out_of_time() { ((SECONDS >= deadline)); }
 
-for tool in Xvfb xdotool import compare; do
+for tool in Xvfb xdotool import compare identify; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh installs it)"
 done
 [[ -x $game ]] || fail "no game binary at $game"
@@ -95,7 +96,13 @@ SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SKIRMISH_DATA_DIR="$data_dir" \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     "$game" >"$out/game.log" 2>&1 &
 game_pid=$!
-alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game exited early ($1)"; }
+alive() {
+    kill -0 "$game_pid" 2>/dev/null && return 0
+    wait "$game_pid"
+    local status=$?
+    game_pid=
+    fail "the game exited $1 with status $status"
+}
 
 window=
 for _ in $(seq 100); do
@@ -106,18 +113,23 @@ for _ in $(seq 100); do
 done
 [[ -n $window ]] || fail "no window titled Skirmish appeared within 20 s"
 
-eval "$(xdotool getwindowgeometry --shell "$window")"
-width=$WIDTH
-height=$HEIGHT
-echo "Window $window is ${width}x${height} at $X,$Y"
+# Prints the window's left, top, width and height on the screen.
+window_geometry() {
+    xdotool getwindowgeometry --shell "$window" |
+        awk -F= '{ value[$1] = $2 } END { print value["X"], value["Y"], value["WIDTH"], value["HEIGHT"] }'
+}
+read -r left top width height < <(window_geometry)
+[[ $width =~ ^[0-9]+$ && $height =~ ^[0-9]+$ ]] || fail "cannot read the geometry of window $window"
+echo "Window $window is ${width}x${height} at $left,$top"
 tab_bar_pixels=$(((tab_bar_height * height + reference_height - 1) / reference_height))
 upper_area="${width}x$((height - tab_bar_pixels))+0+0"
 
 # The window's own visual may be DirectColor, whose colours a capture of the window alone gets wrong;
 # the root window is plain TrueColor, so the window is cut out of it.
 shot() {
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "png:$1" 2>>"$out/import.log" ||
+    local x y w h
+    read -r x y w h < <(window_geometry)
+    import -window root -crop "${w}x${h}+${x}+${y}" +repage "png:$1" 2>>"$out/import.log" ||
         fail "could not take a screenshot (see $out/import.log)"
 }
 
@@ -139,7 +151,7 @@ below() {
 }
 
 # Waits until the picture stops changing and a test on it holds; leaves the settled picture in $1.
-# $2 is a command taking the candidate screenshot; $3 is a bound in seconds.
+# $2 names a test given the candidate screenshot; $3 is a bound in seconds.
 settle() {
     local target=$1 condition=$2 limit=$((SECONDS + $3)) previous="$out/.previous.png" current="$out/.current.png"
     shot "$previous"
@@ -160,15 +172,18 @@ settle() {
     done
 }
 
+# Clicks a tab given by its reference x, scaled to the window's current size.
 click() {
-    local x=$(((($1 * width) + reference_width / 2) / reference_width))
-    local y=$((height - ((tab_centre_y * height) + reference_height / 2) / reference_height))
+    local w h
+    read -r _ _ w h < <(window_geometry)
+    local x=$((($1 * w + reference_width / 2) / reference_width))
+    local y=$((h - (tab_centre_y * h + reference_height / 2) / reference_height))
     echo "Clicking $2 at $x,$y"
     xdotool mousemove --window "$window" "$x" "$y" click 1 || fail "xdotool could not click $2"
 }
 
 shown() { below 0.02 "$(identify -format '%[fx:mean]' "$1" 2>/dev/null || echo 0)"; }
-settle "$out/1-splash.png" shown 15 || fail "the window stayed black"
+settle "$out/1-splash.png" shown 15 || fail "the window stayed black or never stopped changing"
 
 left_splash() { ! below "$(difference "$out/1-splash.png" "$1")" "$clearly_different"; }
 settle "$out/2-main-menu.png" left_splash 20 || fail "the splash did not give way to the main screen (see 2-main-menu.png)"
@@ -176,14 +191,19 @@ settle "$out/2-main-menu.png" left_splash 20 || fail "the splash did not give wa
 click "$upgrades_tab_x" "the upgrades tab"
 upgrades_open() { ! below "$(difference "$out/2-main-menu.png" "$1")" "$clearly_different"; }
 settle "$out/3-upgrades.png" upgrades_open 8 ||
-    fail "clicking the upgrades tab did not change the screen (difference $(difference "$out/2-main-menu.png" "$out/3-upgrades.png"))"
+    fail "clicking the upgrades tab did not change the screen above the tab bar" \
+        "(difference $(difference "$out/2-main-menu.png" "$out/3-upgrades.png"), wanted at least $clearly_different)"
+echo "The upgrades screen differs from the main menu by $(difference "$out/2-main-menu.png" "$out/3-upgrades.png")"
 
 click "$main_menu_tab_x" "the main menu tab"
 main_menu_back() { below "$(difference "$out/2-main-menu.png" "$1")" "$nearly_same"; }
 settle "$out/4-main-menu-again.png" main_menu_back 8 ||
-    fail "the main menu tab did not bring the main menu back (difference $(difference "$out/2-main-menu.png" "$out/4-main-menu-again.png"))"
+    fail "the main menu tab did not bring the main menu back" \
+        "(difference $(difference "$out/2-main-menu.png" "$out/4-main-menu-again.png"), wanted below $nearly_same)"
+echo "The main menu came back within $(difference "$out/2-main-menu.png" "$out/4-main-menu-again.png") of the first one"
 alive "after the clicks"
 
+# SDL turns SIGTERM into its quit event, the path a closed window takes, so the quit hooks run.
 echo "Asking the game to quit"
 kill -TERM "$game_pid"
 for _ in $(seq 100); do

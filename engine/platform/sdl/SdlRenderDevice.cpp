@@ -208,17 +208,7 @@ std::shared_ptr<Texture> SdlRenderDevice::RenderText(const std::string& utf8, co
         Log::Error(std::string("Cannot render the text \"") + utf8 + "\": " + TTF_GetError());
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
-    const int width = surface->w;
-    const int height = surface->h;
-    SDL_FreeSurface(surface);
-    if (texture == nullptr) {
-        Log::Error(std::string("Cannot make a texture of the text \"") + utf8 + "\": " + SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return std::make_shared<SdlTexture>(texture, *this, _alive, width, height);
+    return TextureFromSurface(surface, "the text \"" + utf8 + "\"");
 }
 
 std::shared_ptr<Texture> SdlRenderDevice::LoadTexture(const std::string& path)
@@ -228,12 +218,17 @@ std::shared_ptr<Texture> SdlRenderDevice::LoadTexture(const std::string& path)
         Log::Error("Cannot load texture '" + path + "': " + IMG_GetError());
         return nullptr;
     }
+    return TextureFromSurface(surface, "'" + path + "'");
+}
+
+std::shared_ptr<Texture> SdlRenderDevice::TextureFromSurface(SDL_Surface* surface, const std::string& what)
+{
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
     const int width = surface->w;
     const int height = surface->h;
     SDL_FreeSurface(surface);
     if (texture == nullptr) {
-        Log::Error("Cannot make a texture of '" + path + "': " + SDL_GetError());
+        Log::Error("Cannot make a texture of " + what + ": " + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

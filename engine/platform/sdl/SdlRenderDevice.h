@@ -7,6 +7,7 @@
 #include <utility>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct _TTF_Font;
 
 namespace Engine {
@@ -32,6 +33,8 @@ public:
     [[nodiscard]] std::shared_ptr<Texture> LoadTexture(const std::string& path) override;
 
 private:
+    // Takes the surface; nullptr with an error naming what it held when no texture can be made.
+    std::shared_ptr<Texture> TextureFromSurface(SDL_Surface* surface, const std::string& what);
     struct FontCloser {
         void operator()(_TTF_Font* font) const;
     };
