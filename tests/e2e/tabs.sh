@@ -91,8 +91,7 @@ start_xvfb || fail "no free X display among :90..:99 (see $out/xvfb.log)"
 echo "Xvfb is up on $DISPLAY"
 
 # The X, D-Bus and GL driver libraries keep allocations until exit, which the leak checker would report
-# as the game's.
-# The game's own leaks are checked by the headless tests.
+# as the game's; the game's own leaks are caught by the headless tests.
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SKIRMISH_DATA_DIR="$data_dir" \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     "$game" >"$out/game.log" 2>&1 &

@@ -22,7 +22,7 @@ Tab BuildTab(Engine::GameObject& bar, const std::string& name, float x, const ch
 {
     auto parts = UiFactory::Button(bar, name, Placement::At({0.5f, 0.5f}, {x, 0.0f}, {440.0f, 260.0f}), "",
                                    Engine::SpriteLibrary::Get("ui/tab_normal"));
-    auto& iconObject = UiFactory::Element(parts.button->Object(), name + " Icon", Placement::At({0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 150.0f}));
+    auto& iconObject = UiFactory::Element(parts.button->Object(), name + " Icon", Placement::At({0.5f, 0.5f}, {0.0f, 25.0f}, {120.0f, 120.0f}));
     UiFactory::Image(iconObject, name + " Icon Image", Placement::Stretch(), Engine::SpriteLibrary::Get(icon));
     UiFactory::Label(parts.button->Object(), name + " Caption", Placement::At({0.5f, 0.0f}, {0.0f, 36.0f}, {420.0f, 60.0f}),
                      caption, Style::Caption);
@@ -34,7 +34,9 @@ Tab BuildTab(Engine::GameObject& bar, const std::string& name, float x, const ch
 void BuildMainMenu(Engine::GameObject& canvas, Core::ObjectReferences& objects, Core::ComponentReferences& components)
 {
     auto& group = UiFactory::Element(canvas, "Main Menu Group", Placement::Stretch());
-    UiFactory::Label(group, "Title", Placement::At({0.5f, 1.0f}, {0.0f, -520.0f}, {1300.0f, 240.0f}), "SKIRMISH", Style::Title);
+    UiFactory::Image(group, "Title Banner", Placement::At({0.5f, 1.0f}, {0.0f, -520.0f}, {1240.0f, 300.0f}),
+                     Engine::SpriteLibrary::Get("ui/panel"), Style::Bar);
+    UiFactory::Label(group, "Title", Placement::At({0.5f, 1.0f}, {0.0f, -520.0f}, {1200.0f, 240.0f}), "SKIRMISH", Style::Title);
     auto start = UiFactory::Button(group, "Start Button", Placement::At({0.5f, 0.0f}, {0.0f, 620.0f}, {760.0f, 240.0f}), "PLAY",
                                    Engine::SpriteLibrary::Get("ui/button"), Style::Accent, Style::ButtonText);
     objects.startButton = start.button;
