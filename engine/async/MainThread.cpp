@@ -4,8 +4,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 
-#include <exception>
-
 namespace Engine {
 
 void MainThreadQueue::Post(std::function<void()> callback)
@@ -45,10 +43,8 @@ void MainThreadQueue::Drain()
         }
         try {
             entry.callback();
-        } catch (const std::exception& exception) {
-            Log::Error(std::string("Unhandled error in main-thread callback: ") + exception.what());
         } catch (...) {
-            Log::Error("Unhandled error in main-thread callback");
+            Log::CaughtError("Unhandled error in main-thread callback");
         }
     }
 }

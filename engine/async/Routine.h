@@ -3,7 +3,6 @@
 #include "engine/async/Wait.h"
 
 #include <coroutine>
-#include <exception>
 #include <type_traits>
 #include <utility>
 

@@ -5,6 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 
+#include <iterator>
+#include <utility>
+
 namespace Engine {
 
 void RoutinePromise::unhandled_exception()
@@ -12,10 +15,8 @@ void RoutinePromise::unhandled_exception()
     try {
         std::rethrow_exception(std::current_exception());
     } catch (const TaskCanceled&) {
-    } catch (const std::exception& exception) {
-        Log::Error(std::string("Unhandled error in routine: ") + exception.what());
     } catch (...) {
-        Log::Error("Unhandled error in routine");
+        Log::CaughtError("Unhandled error in routine");
     }
 }
 
@@ -51,7 +52,7 @@ bool Scheduler::IsDue(const Suspension& suspension) const
         return false;
     }
     switch (suspension.kind) {
-    case WaitKind::NextFrame: return true;
+    case WaitKind::NextFrame:
     case WaitKind::EndOfFrame: return true;
     case WaitKind::ScaledSeconds: return Time::ScaledTime() >= suspension.deadline;
     case WaitKind::RealSeconds: return Time::RealtimeSinceStartup() >= suspension.deadline;
@@ -73,10 +74,10 @@ void Scheduler::ResumeEndOfFrameWaits() { ResumePhase(true); }
 
 void Scheduler::ResumePhase(bool endOfFrame)
 {
-    // Waits armed while this pass runs belong to the next pass.
-    std::vector<Suspension> pass;
-    pass.swap(_waiting);
-    std::vector<Suspension> keep;
+    // Waits armed while this pass runs belong to the next pass; they gather in the spare list, and
+    // the waits still pending are kept at the front of this one, so that a frame allocates nothing.
+    std::vector<Suspension> pass = std::exchange(_waiting, std::move(_spare));
+    std::size_t kept = 0;
     for (Suspension& suspension : pass) {
         if (_closed) {
             CancelTask(suspension);
@@ -94,19 +95,24 @@ void Scheduler::ResumePhase(bool endOfFrame)
             }
         }
         if (!matchesPhase || !IsDue(suspension)) {
-            keep.push_back(std::move(suspension));
+            if (&suspension != &pass[kept]) {
+                pass[kept] = std::move(suspension);
+            }
+            ++kept;
             continue;
         }
         Resume(suspension);
     }
+    pass.erase(pass.begin() + static_cast<std::ptrdiff_t>(kept), pass.end());
     if (_closed) {
-        for (auto& suspension : keep) {
+        for (auto& suspension : pass) {
             CancelTask(suspension);
         }
         return;
     }
-    keep.insert(keep.end(), std::make_move_iterator(_waiting.begin()), std::make_move_iterator(_waiting.end()));
-    _waiting = std::move(keep);
+    std::move(_waiting.begin(), _waiting.end(), std::back_inserter(pass));
+    _waiting.clear();
+    _spare = std::exchange(_waiting, std::move(pass));
 }
 
 void Scheduler::Resume(Suspension& suspension)

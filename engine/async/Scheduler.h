@@ -58,7 +58,6 @@ public:
     // Drops every routine and resumes every suspended task as canceled so that it unwinds; from then
     // on nothing can wait here any more.
     void Close();
-    [[nodiscard]] bool IsClosed() const { return _closed; }
 
 private:
     struct RoutineState {
@@ -76,6 +75,8 @@ private:
     void CancelTask(Suspension& suspension);
 
     std::vector<Suspension> _waiting;
+    // Storage for the next pass's list, kept between frames.
+    std::vector<Suspension> _spare;
     std::unordered_map<RoutineId, RoutineState> _routines;
     RoutineId _nextRoutine = 1;
     bool _closed = false;

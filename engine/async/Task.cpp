@@ -11,10 +11,8 @@ void ReportUnobservedTaskError(std::exception_ptr error)
     try {
         std::rethrow_exception(error);
     } catch (const TaskCanceled&) {
-    } catch (const std::exception& exception) {
-        Log::Error(std::string("Unhandled error in task: ") + exception.what());
     } catch (...) {
-        Log::Error("Unhandled error in task");
+        Log::CaughtError("Unhandled error in task");
     }
 }
 

@@ -146,9 +146,6 @@ private:
     std::coroutine_handle<promise_type> _handle;
 };
 
-// A task that has already completed.
-inline Task<void> CompletedTask() { co_return; }
-
 // Completes when every task has; the first error is passed on after all have ended.
 Task<void> WhenAll(std::vector<Task<void>> tasks);
 

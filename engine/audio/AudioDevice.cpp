@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
 #include "engine/platform/headless/SilentAudioDevice.h"
 
 namespace Engine {
@@ -14,6 +15,16 @@ AudioDevice& AudioDevice::Current()
     auto silent = std::make_shared<SilentAudioDevice>();
     runtime.SetService<AudioDevice>(silent);
     return *silent;
+}
+
+std::optional<WavHeader> AudioDevice::ReadClipHeader(const std::filesystem::path& path)
+{
+    std::string error;
+    auto header = WavHeader::Read(path, error);
+    if (!header) {
+        Log::Error("Cannot load audio clip " + path.string() + ": " + error);
+    }
+    return header;
 }
 
 }

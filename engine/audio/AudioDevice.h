@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/WavHeader.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace Engine {
 
@@ -35,6 +37,10 @@ public:
 
     // The current runtime's device; a silent one is installed on first use when none was set.
     [[nodiscard]] static AudioDevice& Current();
+
+protected:
+    // The header of a clip to load; nothing, with the error logged, when the file cannot be a clip.
+    [[nodiscard]] static std::optional<WavHeader> ReadClipHeader(const std::filesystem::path& path);
 };
 
 }

@@ -5,7 +5,6 @@
 #include "engine/core/Component.h"
 
 #include <memory>
-#include <optional>
 
 namespace Engine {
 

@@ -1,13 +1,10 @@
 #include "engine/core/ComponentLifecycle.h"
 
 #include "engine/async/Wait.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeName.h"
 #include "engine/log/Log.h"
-
-#include <exception>
 
 namespace Engine {
 namespace {
@@ -18,11 +15,8 @@ void Guarded(Component& component, const char* hookName, Hook&& hook)
     try {
         hook();
     } catch (const TaskCanceled&) {
-    } catch (const std::exception& exception) {
-        Log::Error(std::string("Unhandled error in ") + DemangledTypeName(typeid(component)) + "." + hookName + ": " +
-                   exception.what());
     } catch (...) {
-        Log::Error(std::string("Unhandled error in ") + DemangledTypeName(typeid(component)) + "." + hookName);
+        Log::CaughtError("Unhandled error in " + DemangledTypeName(typeid(component)) + "." + hookName);
     }
 }
 
@@ -34,7 +28,6 @@ void StopRoutines(Component& component)
 }
 
 }
-
 
 void ComponentLifecycle::AwakeAndEnable(Component& component)
 {
@@ -133,6 +126,16 @@ void ComponentLifecycle::DeactivateTree(GameObject& object)
     const auto children = object._children;
     for (const auto& child : children) {
         DeactivateTree(*child);
+    }
+}
+
+void ComponentLifecycle::ActivityChanged(GameObject& object, bool wasActive)
+{
+    const bool nowActive = object.ActiveInHierarchy();
+    if (wasActive && !nowActive) {
+        DeactivateTree(object);
+    } else if (!wasActive && nowActive) {
+        ActivateTree(object);
     }
 }
 

@@ -22,6 +22,8 @@ public:
     static void ActivateTree(GameObject& object);
     // Runs the disable hooks of every live component below and on the object and stops their routines.
     static void DeactivateTree(GameObject& object);
+    // One of the two above when the object's activity in the hierarchy differs from wasActive.
+    static void ActivityChanged(GameObject& object, bool wasActive);
 };
 
 }

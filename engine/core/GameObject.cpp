@@ -54,12 +54,7 @@ void GameObject::SetActive(bool active)
     }
     const bool wasActive = ActiveInHierarchy();
     _activeSelf = active;
-    const bool nowActive = ActiveInHierarchy();
-    if (wasActive && !nowActive) {
-        ComponentLifecycle::DeactivateTree(*this);
-    } else if (!wasActive && nowActive) {
-        ComponentLifecycle::ActivateTree(*this);
-    }
+    ComponentLifecycle::ActivityChanged(*this, wasActive);
 }
 
 void GameObject::DontDestroyOnLoad()
@@ -78,14 +73,21 @@ void GameObject::DontDestroyOnLoad()
     }
     auto self = *found;
     roots.erase(found);
-    persistent._roots.push_back(self);
-    std::function<void(GameObject&)> assign = [&](GameObject& object) {
-        object._scene = &persistent;
-        for (auto& child : object._children) {
-            assign(*child);
-        }
-    };
-    assign(*this);
+    persistent._roots.push_back(std::move(self));
+    MoveToScene(&persistent);
+}
+
+void GameObject::MoveToScene(Scene* scene)
+{
+    _scene = scene;
+    for (const auto& child : _children) {
+        child->MoveToScene(scene);
+    }
+}
+
+std::vector<std::shared_ptr<GameObject>>& GameObject::Siblings()
+{
+    return _parent != nullptr ? _parent->_children : _scene->_roots;
 }
 
 void GameObject::Attach(std::shared_ptr<Component> component)

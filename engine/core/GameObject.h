@@ -66,12 +66,21 @@ public:
     [[nodiscard]] std::vector<T*> GetComponents() const
     {
         std::vector<T*> result;
-        for (const auto& component : _components) {
+        ForEachComponent<T>([&result](T& match) { result.push_back(&match); });
+        return result;
+    }
+
+    // Visits the components of the type, as GetComponents lists them, without building a list. The
+    // visit must not remove components.
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const
+    {
+        for (std::size_t i = 0; i < _components.size(); ++i) {
+            const auto& component = _components[i];
             if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->_destroyed) {
-                result.push_back(match);
+                visit(*match);
             }
         }
-        return result;
     }
 
     // Depth first, this object included; inactive objects only when asked for.
@@ -90,14 +99,6 @@ public:
             }
         }
         return nullptr;
-    }
-
-    template <class T>
-    [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
-    {
-        std::vector<T*> result;
-        CollectInChildren(result, includeInactive);
-        return result;
     }
 
     template <class T>
@@ -126,21 +127,11 @@ public:
 
 private:
     void Attach(std::shared_ptr<Component> component);
-    void PropagateActivation();
 
-    template <class T>
-    void CollectInChildren(std::vector<T*>& result, bool includeInactive) const
-    {
-        if (!includeInactive && !ActiveInHierarchy()) {
-            return;
-        }
-        for (auto* match : GetComponents<T>()) {
-            result.push_back(match);
-        }
-        for (const auto& child : _children) {
-            child->CollectInChildren(result, includeInactive);
-        }
-    }
+    // Puts the object and everything below it in the scene.
+    void MoveToScene(Scene* scene);
+    // The list the object is kept in: its parent's children, else its scene's roots.
+    [[nodiscard]] std::vector<std::shared_ptr<GameObject>>& Siblings();
 
     std::string _name;
     bool _activeSelf = true;

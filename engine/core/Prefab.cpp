@@ -4,8 +4,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 
-#include <exception>
-
 namespace Engine {
 
 GameObject& Instantiate(const Prefab& prefab, Vector3 position, float rotationZ, Transform* parent)
@@ -18,10 +16,8 @@ GameObject& Instantiate(const Prefab& prefab, Vector3 position, float rotationZ,
         if (prefab.build) {
             prefab.build(object);
         }
-    } catch (const std::exception& exception) {
-        Log::Error("Building template '" + prefab.name + "' failed: " + exception.what());
     } catch (...) {
-        Log::Error("Building template '" + prefab.name + "' failed");
+        Log::CaughtError("Building template '" + prefab.name + "' failed");
     }
     object.GetTransform().SetPosition(position);
     object.GetTransform().SetRotation(rotationZ);

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <iterator>
 #include <stdexcept>
 
 namespace Engine {
@@ -48,35 +47,44 @@ bool Runtime::HasCurrent() { return g_current != nullptr; }
 int Runtime::AddPhaseHandler(FramePhase phase, std::function<void()> handler)
 {
     const int id = _nextPhaseHandler++;
-    _phaseHandlers.push_back({id, phase, std::move(handler)});
+    _phaseHandlers.push_back(std::make_shared<PhaseHandler>(PhaseHandler{id, phase, std::move(handler)}));
     return id;
 }
 
 void Runtime::RemovePhaseHandler(int id)
 {
-    std::erase_if(_phaseHandlers, [id](const PhaseHandler& entry) { return entry.id == id; });
+    const auto found = std::find_if(_phaseHandlers.begin(), _phaseHandlers.end(),
+                                    [id](const std::shared_ptr<PhaseHandler>& entry) { return entry->id == id; });
+    if (found != _phaseHandlers.end()) {
+        (*found)->removed = true;
+        _phaseHandlers.erase(found);
+    }
 }
 
 void Runtime::RunPhase(FramePhase phase)
 {
-    std::vector<PhaseHandler> handlers;
-    std::copy_if(_phaseHandlers.begin(), _phaseHandlers.end(), std::back_inserter(handlers),
-                 [phase](const PhaseHandler& entry) { return entry.phase == phase; });
-    for (auto& entry : handlers) {
+    // The handlers of the phase as it begins. The list keeps its storage from frame to frame, and the
+    // entries are shared, so that a handler may remove any handler, itself included.
+    auto handlers = std::move(_phaseRun);
+    handlers.clear();
+    for (const auto& entry : _phaseHandlers) {
+        if (entry->phase == phase) {
+            handlers.push_back(entry);
+        }
+    }
+    for (const auto& entry : handlers) {
         // A handler removed by an earlier one in this phase belongs to a module that is gone.
-        const bool removed = std::none_of(_phaseHandlers.begin(), _phaseHandlers.end(),
-                                          [&entry](const PhaseHandler& current) { return current.id == entry.id; });
-        if (removed) {
+        if (entry->removed) {
             continue;
         }
         try {
-            entry.handler();
-        } catch (const std::exception& exception) {
-            Log::Error(std::string("Unhandled error in frame phase: ") + exception.what());
+            entry->handler();
         } catch (...) {
-            Log::Error("Unhandled error in frame phase");
+            Log::CaughtError("Unhandled error in frame phase");
         }
     }
+    handlers.clear();
+    _phaseRun = std::move(handlers);
 }
 
 void Runtime::EndDeferredAwake()

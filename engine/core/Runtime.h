@@ -86,11 +86,7 @@ public:
     [[nodiscard]] T* FindFirstObjectByType() const
     {
         for (const auto& weak : _components) {
-            auto component = weak.lock();
-            if (!component || component->IsDestroyed()) {
-                continue;
-            }
-            if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && component->Object().ActiveInHierarchy()) {
+            if (T* match = ActiveMatch<T>(weak)) {
                 return match;
             }
         }
@@ -101,11 +97,7 @@ public:
     {
         std::vector<T*> result;
         for (const auto& weak : _components) {
-            auto component = weak.lock();
-            if (!component || component->IsDestroyed()) {
-                continue;
-            }
-            if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && component->Object().ActiveInHierarchy()) {
+            if (T* match = ActiveMatch<T>(weak)) {
                 result.push_back(match);
             }
         }
@@ -134,11 +126,24 @@ private:
         int id;
         FramePhase phase;
         std::function<void()> handler;
+        bool removed = false;
     };
     struct DelayedDestroy {
         std::weak_ptr<GameObject> object;
         double dueTime;
     };
+
+    // The component as a T when it is one, is not destroyed and its object is active.
+    template <class T>
+    [[nodiscard]] static T* ActiveMatch(const std::weak_ptr<Component>& weak)
+    {
+        auto component = weak.lock();
+        if (!component || component->IsDestroyed()) {
+            return nullptr;
+        }
+        auto* match = dynamic_cast<T*>(component.get());
+        return match != nullptr && component->Object().ActiveInHierarchy() ? match : nullptr;
+    }
 
     void RunPhase(FramePhase phase);
     void StartPending();
@@ -154,7 +159,8 @@ private:
     Scheduler _scheduler;
     SceneManager _scenes;
     std::vector<std::weak_ptr<Component>> _components;
-    std::vector<PhaseHandler> _phaseHandlers;
+    std::vector<std::shared_ptr<PhaseHandler>> _phaseHandlers;
+    std::vector<std::shared_ptr<PhaseHandler>> _phaseRun;
     int _nextPhaseHandler = 1;
     std::vector<std::shared_ptr<GameObject>> _destroyObjects;
     std::vector<std::shared_ptr<Component>> _destroyComponents;

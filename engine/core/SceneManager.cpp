@@ -4,8 +4,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 
-#include <algorithm>
-
 namespace Engine {
 
 SceneManager::SceneManager() : _persistent(std::make_unique<Scene>("DontDestroyOnLoad", -1)) { _persistent->_loaded = true; }
@@ -17,14 +15,14 @@ void SceneManager::RegisterScene(std::string name, SceneBuilder build)
     _definitions.push_back({std::move(name), std::move(build)});
 }
 
-const SceneManager::Definition* SceneManager::FindDefinition(const std::string& name) const
+std::optional<int> SceneManager::FindBuildIndex(const std::string& name) const
 {
-    for (const auto& definition : _definitions) {
-        if (definition.name == name) {
-            return &definition;
+    for (int i = 0; i < SceneCountInBuild(); ++i) {
+        if (_definitions[static_cast<std::size_t>(i)].name == name) {
+            return i;
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 void SceneManager::LoadScene(int buildIndex)
@@ -38,18 +36,16 @@ void SceneManager::LoadScene(int buildIndex)
 
 void SceneManager::LoadScene(const std::string& name)
 {
-    for (int i = 0; i < SceneCountInBuild(); ++i) {
-        if (_definitions[static_cast<std::size_t>(i)].name == name) {
-            LoadScene(i);
-            return;
-        }
+    if (const auto index = FindBuildIndex(name)) {
+        LoadScene(*index);
+        return;
     }
     Log::Error("Scene '" + name + "' is not part of the build");
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode)
 {
-    if (FindDefinition(name) == nullptr) {
+    if (!FindBuildIndex(name)) {
         return nullptr;
     }
     auto operation = std::make_shared<AsyncOperation>();
@@ -111,10 +107,8 @@ Scene& SceneManager::Build(int buildIndex)
     runtime.BeginDeferredAwake();
     try {
         definition.build(scene);
-    } catch (const std::exception& exception) {
-        Log::Error("Building scene '" + definition.name + "' failed: " + exception.what());
     } catch (...) {
-        Log::Error("Building scene '" + definition.name + "' failed");
+        Log::CaughtError("Building scene '" + definition.name + "' failed");
     }
     _building = previousBuilding;
     scene._loaded = true;
@@ -138,12 +132,7 @@ void SceneManager::Unload(Scene& scene)
             }
         }
     }
-    while (!scene._roots.empty()) {
-        const auto roots = scene._roots;
-        for (const auto& root : roots) {
-            Runtime::Current().DestroyNow(*root);
-        }
-    }
+    DestroyRoots(scene);
     std::erase_if(_loaded, [&scene](const auto& loaded) { return loaded.get() == &scene; });
 }
 
@@ -162,13 +151,10 @@ void SceneManager::CompleteAsyncOperations()
                     Unload(*_loaded.back());
                 }
             }
-            for (int i = 0; i < SceneCountInBuild(); ++i) {
-                if (_definitions[static_cast<std::size_t>(i)].name == operation.name) {
-                    Scene& scene = Build(i);
-                    if (operation.mode == LoadSceneMode::Single) {
-                        _active = &scene;
-                    }
-                    break;
+            if (const auto index = FindBuildIndex(operation.name)) {
+                Scene& scene = Build(*index);
+                if (operation.mode == LoadSceneMode::Single) {
+                    _active = &scene;
                 }
             }
         } else if (Scene* scene = GetSceneByName(operation.name)) {
@@ -201,8 +187,14 @@ void SceneManager::UnloadAll()
     while (!_loaded.empty()) {
         Unload(*_loaded.back());
     }
-    while (!_persistent->_roots.empty()) {
-        const auto roots = _persistent->_roots;
+    DestroyRoots(*_persistent);
+}
+
+void SceneManager::DestroyRoots(Scene& scene)
+{
+    // The hooks may make new roots in the scene; they go too.
+    while (!scene._roots.empty()) {
+        const auto roots = scene._roots;
         for (const auto& root : roots) {
             Runtime::Current().DestroyNow(*root);
         }

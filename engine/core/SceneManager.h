@@ -68,9 +68,10 @@ private:
         bool afterSingleLoad = false;
     };
 
-    [[nodiscard]] const Definition* FindDefinition(const std::string& name) const;
+    [[nodiscard]] std::optional<int> FindBuildIndex(const std::string& name) const;
     Scene& Build(int buildIndex);
     void Unload(Scene& scene);
+    void DestroyRoots(Scene& scene);
 
     std::vector<Definition> _definitions;
     std::vector<std::unique_ptr<Scene>> _loaded;

@@ -1,37 +1,25 @@
 #include "engine/core/Transform.h"
 
-#include "engine/math/Rotation.h"
-
 #include "engine/core/ComponentLifecycle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/math/Rotation.h"
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace Engine {
-namespace {
-
-Vector3 Rotate(Vector3 v, float degrees)
-{
-    const Vector2 turned = RotateDegrees(v.XY(), degrees);
-    return {turned.x, turned.y, v.z};
-}
-
-
-}
 
 Vector3 Transform::TransformPoint(Vector3 local) const
 {
-    return Position() + Rotate(Vector3::Scale(LossyScale(), local), Rotation());
+    return Position() + RotateDegrees(Vector3::Scale(LossyScale(), local), Rotation());
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const
 {
     const Vector3 scale = LossyScale();
-    const Vector3 unrotated = Rotate(world - Position(), -Rotation());
+    const Vector3 unrotated = RotateDegrees(world - Position(), -Rotation());
     auto divide = [](float value, float by) { return by != 0.0f ? value / by : 0.0f; };
     return {divide(unrotated.x, scale.x), divide(unrotated.y, scale.y), divide(unrotated.z, scale.z)};
 }
@@ -66,9 +54,9 @@ Vector3 Transform::LossyScale() const
     return parent != nullptr ? Vector3::Scale(parent->LossyScale(), _localScale) : _localScale;
 }
 
-Vector3 Transform::Up() const { return Rotate({0.0f, 1.0f, 0.0f}, Rotation()); }
+Vector3 Transform::Up() const { return RotateDegrees(Vector3{0.0f, 1.0f, 0.0f}, Rotation()); }
 
-Vector3 Transform::Right() const { return Rotate({1.0f, 0.0f, 0.0f}, Rotation()); }
+Vector3 Transform::Right() const { return RotateDegrees(Vector3{1.0f, 0.0f, 0.0f}, Rotation()); }
 
 void Transform::SetUp(Vector3 up)
 {
@@ -100,26 +88,19 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     const bool wasActive = _owner.ActiveInHierarchy();
 
     std::shared_ptr<GameObject> self = _owner.shared_from_this();
-    auto& oldSiblings = _owner._parent != nullptr ? _owner._parent->_children : _owner._scene->_roots;
-    std::erase_if(oldSiblings, [this](const auto& sibling) { return sibling.get() == &_owner; });
+    std::erase_if(_owner.Siblings(), [this](const auto& sibling) { return sibling.get() == &_owner; });
 
     Scene* scene = nullptr;
     if (parent != nullptr) {
         _owner._parent = &parent->_owner;
         scene = parent->_owner._scene;
-        parent->_owner._children.push_back(self);
+        parent->_owner._children.push_back(std::move(self));
     } else {
         _owner._parent = nullptr;
         scene = _owner._scene != nullptr ? _owner._scene : &Runtime::Current().Scenes().TargetScene();
-        scene->_roots.push_back(self);
+        scene->_roots.push_back(std::move(self));
     }
-    std::function<void(GameObject&)> assign = [&](GameObject& object) {
-        object._scene = scene;
-        for (auto& child : object._children) {
-            assign(*child);
-        }
-    };
-    assign(_owner);
+    _owner.MoveToScene(scene);
 
     if (worldPositionStays) {
         SetPosition(position);
@@ -129,12 +110,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         _localScale = {divide(scale.x, parentScale.x), divide(scale.y, parentScale.y), divide(scale.z, parentScale.z)};
     }
 
-    const bool nowActive = _owner.ActiveInHierarchy();
-    if (wasActive && !nowActive) {
-        ComponentLifecycle::DeactivateTree(_owner);
-    } else if (!wasActive && nowActive) {
-        ComponentLifecycle::ActivateTree(_owner);
-    }
+    ComponentLifecycle::ActivityChanged(_owner, wasActive);
 }
 
 std::size_t Transform::ChildCount() const { return _owner._children.size(); }
@@ -143,7 +119,7 @@ Transform& Transform::GetChild(std::size_t index) const { return _owner._childre
 
 std::size_t Transform::SiblingIndex() const
 {
-    const auto& siblings = _owner._parent != nullptr ? _owner._parent->_children : _owner._scene->_roots;
+    const auto& siblings = _owner.Siblings();
     for (std::size_t i = 0; i < siblings.size(); ++i) {
         if (siblings[i].get() == &_owner) {
             return i;
@@ -154,7 +130,7 @@ std::size_t Transform::SiblingIndex() const
 
 void Transform::SetSiblingIndex(std::size_t index)
 {
-    auto& siblings = _owner._parent != nullptr ? _owner._parent->_children : _owner._scene->_roots;
+    auto& siblings = _owner.Siblings();
     const std::size_t current = SiblingIndex();
     auto self = siblings[current];
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(current));

@@ -1,5 +1,10 @@
 #include "engine/core/TypeName.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 namespace Engine {
 
 std::string DemangledTypeName(const std::type_info& type)

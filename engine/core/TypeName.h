@@ -1,15 +1,11 @@
 #pragma once
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <typeinfo>
 
 namespace Engine {
 
-// The full name of a type with its namespaces joined by dots ("Managers.GameManager").
+// The full name of a type with its namespaces joined by dots ("Engine.Camera").
 std::string DemangledTypeName(const std::type_info& type);
 
 template <class T>

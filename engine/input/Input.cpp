@@ -2,9 +2,9 @@
 
 #include "engine/log/Log.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 namespace Engine {
 namespace {

@@ -2,8 +2,6 @@
 
 #include "engine/math/Vector2.h"
 
-#include <vector>
-
 namespace Engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };

@@ -1,6 +1,7 @@
 #include "engine/log/Log.h"
 
 #include <cstdio>
+#include <exception>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -57,6 +58,17 @@ void Log::Write(LogLevel level, std::string_view message)
     }
     for (auto& entry : sinks) {
         entry.sink(level, text);
+    }
+}
+
+void Log::CaughtError(std::string_view context)
+{
+    try {
+        throw;
+    } catch (const std::exception& exception) {
+        Error(std::string(context) + ": " + exception.what());
+    } catch (...) {
+        Error(context);
     }
 }
 

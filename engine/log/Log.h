@@ -17,6 +17,9 @@ public:
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
+    // Inside a catch block: logs the caught error as "<context>: <what>", or the context alone for an
+    // error that is not a std::exception.
+    static void CaughtError(std::string_view context);
 
     [[nodiscard]] static int AddSink(Sink sink);
     static void RemoveSink(int id);

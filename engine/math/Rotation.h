@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 #include <cmath>
 
@@ -16,6 +17,13 @@ inline constexpr float RadiansToDegrees = 57.29578f;
     const float c = std::cos(radians);
     const float s = std::sin(radians);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+// The same for a point in space; z is kept.
+[[nodiscard]] inline Vector3 RotateDegrees(Vector3 v, float degrees)
+{
+    const Vector2 turned = RotateDegrees(v.XY(), degrees);
+    return {turned.x, turned.y, v.z};
 }
 
 }

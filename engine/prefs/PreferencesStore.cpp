@@ -148,28 +148,29 @@ void PreferencesStore::SetInt(std::string_view key, std::int32_t value) { Set(ke
 void PreferencesStore::SetFloat(std::string_view key, float value) { Set(key, value); }
 void PreferencesStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
-std::int32_t PreferencesStore::GetInt(std::string_view key, std::int32_t defaultValue) const
+template <class T>
+std::optional<T> PreferencesStore::Get(std::string_view key) const
 {
     std::lock_guard lock(_mutex);
     auto found = _entries.find(key);
-    const auto* value = found != _entries.end() ? std::get_if<std::int32_t>(&found->second) : nullptr;
-    return value != nullptr ? *value : defaultValue;
+    const auto* value = found != _entries.end() ? std::get_if<T>(&found->second) : nullptr;
+    return value != nullptr ? std::optional<T>(*value) : std::nullopt;
+}
+
+std::int32_t PreferencesStore::GetInt(std::string_view key, std::int32_t defaultValue) const
+{
+    return Get<std::int32_t>(key).value_or(defaultValue);
 }
 
 float PreferencesStore::GetFloat(std::string_view key, float defaultValue) const
 {
-    std::lock_guard lock(_mutex);
-    auto found = _entries.find(key);
-    const auto* value = found != _entries.end() ? std::get_if<float>(&found->second) : nullptr;
-    return value != nullptr ? *value : defaultValue;
+    return Get<float>(key).value_or(defaultValue);
 }
 
 std::string PreferencesStore::GetString(std::string_view key, std::string_view defaultValue) const
 {
-    std::lock_guard lock(_mutex);
-    auto found = _entries.find(key);
-    const auto* value = found != _entries.end() ? std::get_if<std::string>(&found->second) : nullptr;
-    return value != nullptr ? *value : std::string(defaultValue);
+    auto value = Get<std::string>(key);
+    return value ? std::move(*value) : std::string(defaultValue);
 }
 
 bool PreferencesStore::HasKey(std::string_view key) const

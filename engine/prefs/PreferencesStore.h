@@ -52,6 +52,9 @@ public:
 private:
     void Load();
     void Set(std::string_view key, PreferenceValue value);
+    // The stored value when the key holds one of the type.
+    template <class T>
+    [[nodiscard]] std::optional<T> Get(std::string_view key) const;
     bool SaveLocked();
     void ReportSaveFailure(const std::string& error);
 

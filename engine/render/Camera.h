@@ -12,7 +12,7 @@ struct Ray {
     Vector3 direction;
 };
 
-// An orthographic camera looking along +z at the battlefield. Its position is the centre of the view and
+// An orthographic camera looking along +z at the world. Its position is the centre of the view and
 // orthographicSize half the view's height in world units; the width follows the screen's aspect ratio.
 // Screen points are pixels from the bottom-left corner; viewport points run from (0, 0) to (1, 1) with z
 // the depth in front of the camera. The camera's own rotation is not applied.

@@ -11,10 +11,6 @@
 #include <cmath>
 
 namespace Engine {
-namespace {
-
-
-}
 
 void ParticleSystem::Start()
 {

@@ -29,10 +29,7 @@ public:
     [[nodiscard]] static std::string DefaultDirectory();
 
     [[nodiscard]] SpriteRef Load(const std::string& name);
-    [[nodiscard]] const std::string& Directory() const { return _directory; }
     [[nodiscard]] std::string PathOf(const std::string& name) const;
-    [[nodiscard]] std::size_t CachedCount() const { return _sprites.size(); }
-    void Clear() { _sprites.clear(); }
 
 private:
     struct Entry {

@@ -20,6 +20,9 @@ Vector2 SpriteUnits(const Sprite& sprite)
     return {sprite.region.width / ppu, sprite.region.height / ppu};
 }
 
+// A mirroring scale still gives a positive size.
+Vector2 Scaled(Vector2 size, Vector3 scale) { return {std::abs(size.x * scale.x), std::abs(size.y * scale.y)}; }
+
 }
 
 Vector2 SpriteRenderer::WorldSize() const
@@ -27,9 +30,7 @@ Vector2 SpriteRenderer::WorldSize() const
     if (!_sprite) {
         return {};
     }
-    const Vector3 scale = GetTransform().LossyScale();
-    const Vector2 local = drawMode == DrawMode::Tiled ? size : SpriteUnits(*_sprite);
-    return {std::abs(local.x * scale.x), std::abs(local.y * scale.y)};
+    return Scaled(drawMode == DrawMode::Tiled ? size : SpriteUnits(*_sprite), GetTransform().LossyScale());
 }
 
 void SpriteRenderer::Render(const WorldView& view, RenderDevice& device) const
@@ -45,8 +46,7 @@ void SpriteRenderer::Render(const WorldView& view, RenderDevice& device) const
     const Vector3 scale = transform.LossyScale();
     const bool mirrorX = flipX != (scale.x < 0.0f);
     const bool mirrorY = flipY != (scale.y < 0.0f);
-    const Vector2 units = SpriteUnits(*_sprite);
-    const Vector2 worldSize{std::abs(units.x * scale.x), std::abs(units.y * scale.y)};
+    const Vector2 worldSize = Scaled(SpriteUnits(*_sprite), scale);
 
     // The device turns about the rectangle's centre, so the centre is placed where turning about the pivot puts it.
     Vector2 offset{(0.5f - _sprite->pivot.x) * worldSize.x, (0.5f - _sprite->pivot.y) * worldSize.y};
@@ -66,8 +66,8 @@ void SpriteRenderer::RenderTiled(const WorldView& view, RenderDevice& device) co
 {
     const Transform& transform = GetTransform();
     const Vector3 scale = transform.LossyScale();
-    const Vector2 tile{std::abs(SpriteUnits(*_sprite).x * scale.x), std::abs(SpriteUnits(*_sprite).y * scale.y)};
-    const Vector2 area{std::abs(size.x * scale.x), std::abs(size.y * scale.y)};
+    const Vector2 tile = Scaled(SpriteUnits(*_sprite), scale);
+    const Vector2 area = Scaled(size, scale);
     if (tile.x <= 0.0f || tile.y <= 0.0f || area.x <= 0.0f || area.y <= 0.0f) {
         return;
     }

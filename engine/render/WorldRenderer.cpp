@@ -50,18 +50,24 @@ void WorldRenderer::Draw(const Camera& camera, RenderDevice& device)
     if (!view) {
         return;
     }
-    for (const auto* renderer : DrawOrder()) {
-        renderer->Render(*view, device);
+    for (const auto& entry : SortedEntries()) {
+        entry.renderer->Render(*view, device);
     }
 }
 
 std::vector<const Renderer*> WorldRenderer::DrawOrder()
 {
-    struct Entry {
-        const Renderer* renderer;
-        int sortingOrder;
-        float z;
-    };
+    const auto entries = SortedEntries();
+    std::vector<const Renderer*> order;
+    order.reserve(entries.size());
+    for (const auto& entry : entries) {
+        order.push_back(entry.renderer);
+    }
+    return order;
+}
+
+std::vector<WorldRenderer::Entry> WorldRenderer::SortedEntries()
+{
     std::vector<Entry> entries;
     if (Runtime::HasCurrent()) {
         for (const auto* renderer : Runtime::Current().FindObjectsByType<Renderer>()) {
@@ -79,12 +85,7 @@ std::vector<const Renderer*> WorldRenderer::DrawOrder()
         }
         return a.z > b.z;
     });
-    std::vector<const Renderer*> order;
-    order.reserve(entries.size());
-    for (const auto& entry : entries) {
-        order.push_back(entry.renderer);
-    }
-    return order;
+    return entries;
 }
 
 }

@@ -30,6 +30,14 @@ public:
     [[nodiscard]] static std::vector<const Renderer*> DrawOrder();
 
 private:
+    struct Entry {
+        const Renderer* renderer;
+        int sortingOrder;
+        float z;
+    };
+
+    [[nodiscard]] static std::vector<Entry> SortedEntries();
+
     Runtime& _runtime;
     int _handler;
 };

@@ -1,10 +1,10 @@
 #include "engine/tween/ShakePath.h"
 
 #include "engine/core/Random.h"
+#include "engine/math/Rotation.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace Engine {
 namespace {
@@ -22,14 +22,6 @@ Vector3 RandomDirection()
     return Vector3{1.0f, 0.0f, 0.0f};
 }
 
-Vector3 TurnAboutZ(Vector3 v, float degrees)
-{
-    const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
-}
-
 }
 
 ShakePath::ShakePath(float duration, int vibrato, float randomness, bool fadeOut, bool singleAxis)
@@ -43,7 +35,7 @@ ShakePath::ShakePath(float duration, int vibrato, float randomness, bool fadeOut
         if (index > 1) {
             direction = -direction;
             if (spread > 0.0f) {
-                direction = singleAxis ? direction : TurnAboutZ(direction, Random::Range(-spread, spread));
+                direction = singleAxis ? direction : RotateDegrees(direction, Random::Range(-spread, spread));
             }
         }
         float amplitude = fadeOut ? 1.0f - static_cast<float>(index) / static_cast<float>(count + 1) : 1.0f;

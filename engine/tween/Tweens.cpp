@@ -11,7 +11,6 @@
 #include "engine/tween/TweenProperty.h"
 #include "engine/ui/Graphic.h"
 
-#include <algorithm>
 #include <string>
 
 namespace Engine {
@@ -19,6 +18,38 @@ namespace Engine {
 using Detail::OffsetProperty;
 using Detail::TweenNode;
 using Detail::ValueProperty;
+
+namespace {
+
+// A property of the transform through its accessors; the lambdas hold only the transform, which the
+// tween's target (its object) keeps valid.
+template <class T, T (Transform::*Get)() const, void (Transform::*Set)(T)>
+std::unique_ptr<Detail::TweenProperty> TransformValue(Transform& transform, T end)
+{
+    Transform* target = &transform;
+    return std::make_unique<ValueProperty<T>>([target] { return (target->*Get)(); },
+                                              [target](T value) { (target->*Set)(value); }, end);
+}
+
+template <class T, T (Transform::*Get)() const, void (Transform::*Set)(T)>
+std::unique_ptr<Detail::TweenProperty> TransformOffset(Transform& transform, std::function<T(float)> offset)
+{
+    Transform* target = &transform;
+    return std::make_unique<OffsetProperty<T>>([target] { return (target->*Get)(); },
+                                               [target](T value) { (target->*Set)(value); }, std::move(offset));
+}
+
+// Colour targets are components in practice; anything else has no lifetime a tween could follow.
+Component* ColorTargetComponent(ColorTarget& target)
+{
+    auto* component = dynamic_cast<Component*>(&target);
+    if (component == nullptr) {
+        Log::Error("A colour tween needs a colour target that is a component; nothing is animated.");
+    }
+    return component;
+}
+
+}
 
 Tweens::Tweens(Runtime& runtime) : _runtime(runtime), _counters(std::make_shared<Detail::TweenCounters>())
 {
@@ -100,63 +131,36 @@ Sequence Tweens::CreateSequence()
 
 Tween Tweens::Move(Transform& transform, Vector3 end, float duration)
 {
-    Transform* target = &transform;
     return Animate(&transform.Object(), nullptr, duration,
-                   std::make_unique<ValueProperty<Vector3>>([target] { return target->Position(); },
-                                                            [target](Vector3 value) { target->SetPosition(value); }, end),
-                   Ease::OutQuad);
+                   TransformValue<Vector3, &Transform::Position, &Transform::SetPosition>(transform, end), Ease::OutQuad);
 }
 
 Tween Tweens::LocalMove(Transform& transform, Vector3 end, float duration)
 {
-    Transform* target = &transform;
     return Animate(&transform.Object(), nullptr, duration,
-                   std::make_unique<ValueProperty<Vector3>>([target] { return target->LocalPosition(); },
-                                                            [target](Vector3 value) { target->SetLocalPosition(value); }, end),
+                   TransformValue<Vector3, &Transform::LocalPosition, &Transform::SetLocalPosition>(transform, end),
                    Ease::OutQuad);
 }
 
 Tween Tweens::Scale(Transform& transform, Vector3 end, float duration)
 {
-    Transform* target = &transform;
     return Animate(&transform.Object(), nullptr, duration,
-                   std::make_unique<ValueProperty<Vector3>>([target] { return target->LocalScale(); },
-                                                            [target](Vector3 value) { target->SetLocalScale(value); }, end),
-                   Ease::OutQuad);
+                   TransformValue<Vector3, &Transform::LocalScale, &Transform::SetLocalScale>(transform, end), Ease::OutQuad);
 }
 
 Tween Tweens::Scale(Transform& transform, float end, float duration) { return Scale(transform, Vector3{end, end, end}, duration); }
 
 Tween Tweens::Rotate(Transform& transform, float endDegrees, float duration)
 {
-    Transform* target = &transform;
     return Animate(&transform.Object(), nullptr, duration,
-                   std::make_unique<ValueProperty<float>>([target] { return target->Rotation(); },
-                                                          [target](float value) { target->SetRotation(value); }, endDegrees),
-                   Ease::OutQuad);
+                   TransformValue<float, &Transform::Rotation, &Transform::SetRotation>(transform, endDegrees), Ease::OutQuad);
 }
 
 Tween Tweens::LocalRotate(Transform& transform, float endDegrees, float duration)
 {
-    Transform* target = &transform;
     return Animate(&transform.Object(), nullptr, duration,
-                   std::make_unique<ValueProperty<float>>([target] { return target->LocalRotation(); },
-                                                          [target](float value) { target->SetLocalRotation(value); }, endDegrees),
+                   TransformValue<float, &Transform::LocalRotation, &Transform::SetLocalRotation>(transform, endDegrees),
                    Ease::OutQuad);
-}
-
-namespace {
-
-// Colour targets are components in practice; anything else has no lifetime a tween could follow.
-Component* ColorTargetComponent(ColorTarget& target)
-{
-    auto* component = dynamic_cast<Component*>(&target);
-    if (component == nullptr) {
-        Log::Error("A colour tween needs a colour target that is a component; nothing is animated.");
-    }
-    return component;
-}
-
 }
 
 Tween Tweens::Fade(ColorTarget& target, float alpha, float duration)
@@ -208,67 +212,55 @@ Tween Tweens::To(std::function<Color()> getter, std::function<void(Color)> sette
 
 Tween Tweens::PunchPosition(Transform& transform, Vector3 punch, float duration, int vibrato, float elasticity)
 {
-    Transform* target = &transform;
     PunchCurve curve(duration, vibrato, elasticity);
     return Animate(&transform.Object(), nullptr, duration,
-                   std::make_unique<OffsetProperty<Vector3>>([target] { return target->LocalPosition(); },
-                                                             [target](Vector3 value) { target->SetLocalPosition(value); },
-                                                             [curve, punch](float t) { return punch * curve.At(t); }),
+                   TransformOffset<Vector3, &Transform::LocalPosition, &Transform::SetLocalPosition>(
+                       transform, [curve, punch](float t) { return punch * curve.At(t); }),
                    Ease::Linear);
 }
 
 Tween Tweens::PunchScale(Transform& transform, Vector3 punch, float duration, int vibrato, float elasticity)
 {
-    Transform* target = &transform;
     PunchCurve curve(duration, vibrato, elasticity);
     return Animate(&transform.Object(), nullptr, duration,
-                   std::make_unique<OffsetProperty<Vector3>>([target] { return target->LocalScale(); },
-                                                             [target](Vector3 value) { target->SetLocalScale(value); },
-                                                             [curve, punch](float t) { return punch * curve.At(t); }),
+                   TransformOffset<Vector3, &Transform::LocalScale, &Transform::SetLocalScale>(
+                       transform, [curve, punch](float t) { return punch * curve.At(t); }),
                    Ease::Linear);
 }
 
 Tween Tweens::PunchRotation(Transform& transform, float punchDegrees, float duration, int vibrato, float elasticity)
 {
-    Transform* target = &transform;
     PunchCurve curve(duration, vibrato, elasticity);
     return Animate(&transform.Object(), nullptr, duration,
-                   std::make_unique<OffsetProperty<float>>([target] { return target->LocalRotation(); },
-                                                           [target](float value) { target->SetLocalRotation(value); },
-                                                           [curve, punchDegrees](float t) { return punchDegrees * curve.At(t); }),
+                   TransformOffset<float, &Transform::LocalRotation, &Transform::SetLocalRotation>(
+                       transform, [curve, punchDegrees](float t) { return punchDegrees * curve.At(t); }),
                    Ease::Linear);
 }
 
 Tween Tweens::ShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut)
 {
-    Transform* target = &transform;
     ShakePath path(duration, vibrato, randomness, fadeOut, false);
     return Animate(&transform.Object(), nullptr, duration,
-                   std::make_unique<OffsetProperty<Vector3>>([target] { return target->LocalPosition(); },
-                                                             [target](Vector3 value) { target->SetLocalPosition(value); },
-                                                             [path, strength](float t) { return Vector3::Scale(path.At(t), strength); }),
+                   TransformOffset<Vector3, &Transform::LocalPosition, &Transform::SetLocalPosition>(
+                       transform, [path, strength](float t) { return Vector3::Scale(path.At(t), strength); }),
                    Ease::Linear);
 }
 
 Tween Tweens::ShakeScale(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut)
 {
-    Transform* target = &transform;
     ShakePath path(duration, vibrato, randomness, fadeOut, false);
     return Animate(&transform.Object(), nullptr, duration,
-                   std::make_unique<OffsetProperty<Vector3>>([target] { return target->LocalScale(); },
-                                                             [target](Vector3 value) { target->SetLocalScale(value); },
-                                                             [path, strength](float t) { return Vector3::Scale(path.At(t), strength); }),
+                   TransformOffset<Vector3, &Transform::LocalScale, &Transform::SetLocalScale>(
+                       transform, [path, strength](float t) { return Vector3::Scale(path.At(t), strength); }),
                    Ease::Linear);
 }
 
 Tween Tweens::ShakeRotation(Transform& transform, float duration, float strengthDegrees, int vibrato, float randomness, bool fadeOut)
 {
-    Transform* target = &transform;
     ShakePath path(duration, vibrato, randomness, fadeOut, true);
     return Animate(&transform.Object(), nullptr, duration,
-                   std::make_unique<OffsetProperty<float>>([target] { return target->LocalRotation(); },
-                                                           [target](float value) { target->SetLocalRotation(value); },
-                                                           [path, strengthDegrees](float t) { return path.At(t).x * strengthDegrees; }),
+                   TransformOffset<float, &Transform::LocalRotation, &Transform::SetLocalRotation>(
+                       transform, [path, strengthDegrees](float t) { return path.At(t).x * strengthDegrees; }),
                    Ease::Linear);
 }
 

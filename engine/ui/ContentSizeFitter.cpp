@@ -12,13 +12,8 @@ float ContentSizeFitter::PreferredHeight() const
         return group->PreferredHeight();
     }
     float height = 0.0f;
-    for (const auto& child : Object().Children()) {
-        if (!child->ActiveSelf() || child->IsDestroyRequested()) {
-            continue;
-        }
-        if (const auto* rect = child->GetComponent<RectTransform>()) {
-            height += rect->LocalRect().height;
-        }
+    for (const RectTransform* child : VerticalLayoutGroup::LaidOutChildren(Object())) {
+        height += child->LocalRect().height;
     }
     return height;
 }

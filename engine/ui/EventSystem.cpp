@@ -36,12 +36,13 @@ Graphic* HitGraphic(const UiNode& node, Vector2 point)
     if (!local || !node.placement.rect.Contains(*local)) {
         return nullptr;
     }
-    for (Graphic* graphic : node.object->GetComponents<Graphic>()) {
-        if (graphic->raycastTarget && graphic->IsActiveAndEnabled()) {
-            return graphic;
+    Graphic* hit = nullptr;
+    node.object->ForEachComponent<Graphic>([&hit](Graphic& graphic) {
+        if (hit == nullptr && graphic.raycastTarget && graphic.IsActiveAndEnabled()) {
+            hit = &graphic;
         }
-    }
-    return nullptr;
+    });
+    return hit;
 }
 
 }
@@ -180,7 +181,6 @@ void EventSystem::PointerDown(int pointerId, Vector2 position)
     _pressTarget = FindHandler(hit, &PointerHandler::HandlesPointerDown);
     _dragTarget = FindHandler(hit, &PointerHandler::HandlesDrag);
     _clickTarget = FindHandler(hit, &PointerHandler::HandlesClick);
-    _clickEligible = _clickTarget != nullptr;
     const PointerEvent event{position, {}, pointerId};
     Send(_pressTarget, [&event](PointerHandler& handler) { handler.OnPointerDown(event); });
 }
@@ -199,7 +199,7 @@ void EventSystem::PointerMove(int pointerId, Vector2 position)
         _dragging = true;
         // A drag taken by another handler (a list scrolling under a button) ends the press and its click.
         if (!(_clickTarget == _dragTarget)) {
-            _clickEligible = false;
+            _clickTarget.Reset();
         }
         if (_pressTarget != nullptr && !(_pressTarget == _dragTarget)) {
             Send(_pressTarget, [&event](PointerHandler& handler) { handler.OnPointerUp(event); });
@@ -219,12 +219,12 @@ void EventSystem::PointerUp(int pointerId, Vector2 position, bool canceled)
     const PointerEvent event{position, position - _lastPosition, pointerId};
     const Handle<Component> pressTarget = _pressTarget;
     const Handle<Component> clickTarget = _clickTarget;
-    const bool clickEligible = _clickEligible && !canceled;
     _pressTarget.Reset();
     _dragTarget.Reset();
     _clickTarget.Reset();
     Send(pressTarget, [&event](PointerHandler& handler) { handler.OnPointerUp(event); });
-    if (clickEligible && clickTarget == FindHandler(Raycast(position), &PointerHandler::HandlesClick)) {
+    if (!canceled && clickTarget != nullptr &&
+        clickTarget == FindHandler(Raycast(position), &PointerHandler::HandlesClick)) {
         Send(clickTarget, [&event](PointerHandler& handler) { handler.OnPointerClick(event); });
     }
 }

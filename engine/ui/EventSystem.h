@@ -53,12 +53,12 @@ private:
     // Presses made through the entry points are left alone by the input reading.
     bool _pressFromInput = false;
     bool _dragging = false;
-    bool _clickEligible = false;
     int _pointerId = 0;
     Vector2 _pressPosition;
     Vector2 _lastPosition;
     Handle<Component> _pressTarget;
     Handle<Component> _dragTarget;
+    // Reset when a drag taken by another handler rules the click out.
     Handle<Component> _clickTarget;
 };
 

@@ -13,8 +13,8 @@ void LayoutRebuilder::Rebuild(GameObject& root)
     if (!root.ActiveInHierarchy()) {
         return;
     }
-    const auto children = root.Children();
-    for (const auto& child : children) {
+    // Fitting and arranging change sizes and positions only, so the children need no copy.
+    for (const auto& child : root.Children()) {
         Rebuild(*child);
     }
     if (auto* fitter = root.GetComponent<ContentSizeFitter>(); fitter != nullptr && fitter->IsActiveAndEnabled()) {

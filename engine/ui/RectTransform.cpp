@@ -95,18 +95,6 @@ RectPlacement RectTransform::PlacementIn(const RectPlacement& parent) const
     return placement;
 }
 
-Rect RectTransform::CanvasRect() const
-{
-    const auto placement = Placement();
-    const Canvas* canvas = GetCanvas();
-    if (!placement || canvas == nullptr) {
-        return LocalRect();
-    }
-    const Rect screen = placement->ScreenRect();
-    const float scale = canvas->ScaleFactor();
-    return {screen.x / scale, screen.y / scale, screen.width / scale, screen.height / scale};
-}
-
 std::array<Vector2, 4> RectTransform::WorldCorners() const
 {
     const auto placement = Placement();

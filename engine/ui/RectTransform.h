@@ -35,10 +35,8 @@ public:
     void SetWidth(float width);
     void SetHeight(float height);
 
-    // The rectangle in the element's own local space (the pivot at the origin) and in canvas space
-    // (reference pixels, origin at the canvas's bottom-left corner; the local rectangle when no canvas is above).
+    // The rectangle in the element's own local space (the pivot at the origin).
     [[nodiscard]] Rect LocalRect() const;
-    [[nodiscard]] Rect CanvasRect() const;
     // Corners in screen pixels: bottom-left, top-left, top-right, bottom-right (local corners when no canvas is above).
     [[nodiscard]] std::array<Vector2, 4> WorldCorners() const;
     // A screen point (pixels, origin bottom-left) in this element's local space; false when no canvas is

@@ -15,7 +15,6 @@
 #include "engine/ui/UiTree.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace Engine {
 namespace {
@@ -61,22 +60,6 @@ void DrawImage(const Image& image, const UiNode& node, Color color, RenderDevice
     device.DrawSprite(filled, destination, 0.0f, color);
 }
 
-std::unordered_map<const Graphic*, Color> ButtonTints(const std::vector<UiNode>& nodes)
-{
-    std::unordered_map<const Graphic*, Color> tints;
-    for (const UiNode& node : nodes) {
-        for (const Button* button : node.object->GetComponents<Button>()) {
-            if (!button->IsActiveAndEnabled()) {
-                continue;
-            }
-            if (const Graphic* target = button->TargetGraphic()) {
-                tints[target] = button->CurrentTint();
-            }
-        }
-    }
-    return tints;
-}
-
 }
 
 UiRenderer& UiRenderer::Install(Runtime& runtime)
@@ -112,16 +95,48 @@ void UiRenderer::Render()
     Render(*device);
 }
 
+void UiRenderer::CollectButtonTints()
+{
+    _tints.clear();
+    for (const UiNode& node : _nodes) {
+        node.object->ForEachComponent<Button>([this](const Button& button) {
+            if (!button.IsActiveAndEnabled()) {
+                return;
+            }
+            const Graphic* target = button.TargetGraphic();
+            if (target == nullptr) {
+                return;
+            }
+            // A later button tinting the same graphic wins.
+            const Color tint = button.CurrentTint();
+            const auto found = std::find_if(_tints.begin(), _tints.end(),
+                                            [target](const auto& entry) { return entry.first == target; });
+            if (found != _tints.end()) {
+                found->second = tint;
+            } else {
+                _tints.emplace_back(target, tint);
+            }
+        });
+    }
+}
+
+Color UiRenderer::TintOf(const Graphic& graphic) const
+{
+    const auto found = std::find_if(_tints.begin(), _tints.end(),
+                                    [&graphic](const auto& entry) { return entry.first == &graphic; });
+    return found != _tints.end() ? found->second : Color::White();
+}
+
 void UiRenderer::Render(RenderDevice& device)
 {
     LayoutRebuilder::RebuildAll();
     const float screenHeight = static_cast<float>(Screen::Height());
     for (Canvas* canvas : UiTree::Canvases()) {
-        const auto nodes = UiTree::Collect(*canvas);
-        const auto tints = ButtonTints(nodes);
+        UiTree::Collect(*canvas, _nodes);
+        CollectButtonTints();
         const float canvasScale = canvas->ScaleFactor();
         std::optional<Rect> activeClip;
-        for (const UiNode& node : nodes) {
+        for (const UiNode& node : _nodes) {
             if (node.clip && !UiTree::Intersect(*node.clip, node.placement.ScreenRect())) {
                 continue;
             }
@@ -130,27 +145,29 @@ void UiRenderer::Render(RenderDevice& device)
                 device.SetClipRect(activeClip ? std::optional<Rect>(ScreenRects::ToDevice(*activeClip, screenHeight))
                                               : std::nullopt);
             }
-            for (Graphic* graphic : node.object->GetComponents<Graphic>()) {
-                if (!graphic->IsActiveAndEnabled()) {
-                    continue;
+            node.object->ForEachComponent<Graphic>([&](Graphic& graphic) {
+                if (!graphic.IsActiveAndEnabled()) {
+                    return;
                 }
-                const auto tint = tints.find(graphic);
-                const Color tintColor = tint != tints.end() ? tint->second : Color::White();
-                if (const auto* image = dynamic_cast<const Image*>(graphic)) {
-                    Color color = Multiply(image->GetColor(), tintColor);
+                const Color tint = TintOf(graphic);
+                if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+                    Color color = Multiply(image->GetColor(), tint);
                     color.a *= node.alpha;
                     if (color.a > 0.0f) {
                         DrawImage(*image, node, color, device);
                     }
-                } else if (auto* text = dynamic_cast<Text*>(graphic)) {
-                    TextRenderer::Draw(*text, node, tintColor, canvasScale, device, _textCache);
+                } else if (auto* text = dynamic_cast<Text*>(&graphic)) {
+                    TextRenderer::Draw(*text, node, tint, canvasScale, device, _textCache);
                 }
-            }
+            });
         }
         if (activeClip) {
             device.SetClipRect(std::nullopt);
         }
     }
+    // No element pointer outlives the frame.
+    _nodes.clear();
+    _tints.clear();
     _textCache.EndFrame();
 }
 

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/ui/TextTextureCache.h"
+#include "engine/ui/UiTree.h"
+
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
+class Graphic;
 class RenderDevice;
 class Runtime;
 
@@ -23,7 +29,14 @@ public:
     [[nodiscard]] const TextTextureCache& TextCache() const { return _textCache; }
 
 private:
+    // The button tint of every graphic a button of the canvas being drawn targets.
+    void CollectButtonTints();
+    [[nodiscard]] Color TintOf(const Graphic& graphic) const;
+
     TextTextureCache _textCache;
+    // The canvas being drawn; the lists keep their storage from frame to frame.
+    std::vector<UiNode> _nodes;
+    std::vector<std::pair<const Graphic*, Color>> _tints;
     int _handler = 0;
 };
 

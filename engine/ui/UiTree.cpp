@@ -69,15 +69,11 @@ void CollectChildren(const UiNode& parent, std::vector<UiNode>& nodes)
 
 std::vector<Canvas*> UiTree::Canvases()
 {
-    std::vector<Canvas*> canvases;
     if (!Runtime::HasCurrent()) {
-        return canvases;
+        return {};
     }
-    for (Canvas* canvas : Runtime::Current().FindObjectsByType<Canvas>()) {
-        if (canvas->IsActiveAndEnabled()) {
-            canvases.push_back(canvas);
-        }
-    }
+    auto canvases = Runtime::Current().FindObjectsByType<Canvas>();
+    std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->IsActiveAndEnabled(); });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return canvases;
@@ -86,10 +82,17 @@ std::vector<Canvas*> UiTree::Canvases()
 std::vector<UiNode> UiTree::Collect(Canvas& canvas)
 {
     std::vector<UiNode> nodes;
+    Collect(canvas, nodes);
+    return nodes;
+}
+
+void UiTree::Collect(Canvas& canvas, std::vector<UiNode>& nodes)
+{
+    nodes.clear();
     canvas.SyncTransform();
     const auto placement = canvas.RootPlacement();
     if (!placement) {
-        return nodes;
+        return;
     }
     UiNode root;
     root.object = &canvas.Object();
@@ -97,7 +100,6 @@ std::vector<UiNode> UiTree::Collect(Canvas& canvas)
     Inherit(root);
     nodes.push_back(root);
     CollectChildren(root, nodes);
-    return nodes;
 }
 
 std::optional<Rect> UiTree::Intersect(const Rect& a, const Rect& b)

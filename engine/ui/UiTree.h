@@ -29,6 +29,8 @@ class UiTree {
 public:
     [[nodiscard]] static std::vector<Canvas*> Canvases();
     [[nodiscard]] static std::vector<UiNode> Collect(Canvas& canvas);
+    // The same into a list the caller keeps, so that a pass each frame reuses its storage.
+    static void Collect(Canvas& canvas, std::vector<UiNode>& nodes);
     // Where two screen rectangles overlap; nothing when they do not.
     [[nodiscard]] static std::optional<Rect> Intersect(const Rect& a, const Rect& b);
 };

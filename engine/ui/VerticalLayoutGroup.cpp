@@ -40,10 +40,10 @@ float VerticalShare(VerticalLayoutGroup::ChildAlignment alignment)
 
 }
 
-std::vector<RectTransform*> VerticalLayoutGroup::LaidOutChildren() const
+std::vector<RectTransform*> VerticalLayoutGroup::LaidOutChildren(const GameObject& parent)
 {
     std::vector<RectTransform*> children;
-    for (const auto& child : Object().Children()) {
+    for (const auto& child : parent.Children()) {
         if (!child->ActiveSelf() || child->IsDestroyRequested()) {
             continue;
         }
@@ -54,9 +54,10 @@ std::vector<RectTransform*> VerticalLayoutGroup::LaidOutChildren() const
     return children;
 }
 
-float VerticalLayoutGroup::PreferredHeight() const
+float VerticalLayoutGroup::PreferredHeight() const { return PreferredHeight(LaidOutChildren(Object())); }
+
+float VerticalLayoutGroup::PreferredHeight(const std::vector<RectTransform*>& children) const
 {
-    const auto children = LaidOutChildren();
     float height = padding.top + padding.bottom;
     for (const RectTransform* child : children) {
         height += child->LocalRect().height;
@@ -73,13 +74,14 @@ void VerticalLayoutGroup::Arrange()
     if (own == nullptr) {
         return;
     }
+    const auto children = LaidOutChildren(Object());
     const Rect area = own->LocalRect();
     const float innerWidth = area.width - padding.left - padding.right;
     const float innerHeight = area.height - padding.top - padding.bottom;
-    const float contentHeight = PreferredHeight() - padding.top - padding.bottom;
+    const float contentHeight = PreferredHeight(children) - padding.top - padding.bottom;
     const float xShare = HorizontalShare(childAlignment);
     float top = area.y + area.height - padding.top - (innerHeight - contentHeight) * VerticalShare(childAlignment);
-    for (RectTransform* child : LaidOutChildren()) {
+    for (RectTransform* child : children) {
         const Rect size = child->LocalRect();
         const float left = area.x + padding.left + (innerWidth - size.width) * xShare;
         child->SetAnchors(own->pivot, own->pivot);

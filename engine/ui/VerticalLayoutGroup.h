@@ -6,6 +6,7 @@
 
 namespace Engine {
 
+class GameObject;
 class RectTransform;
 
 // Stacks the active children that have a rect transform from the top down, each at its own size,
@@ -40,8 +41,11 @@ public:
     // The height the children need: theirs, the spacing between them and the padding.
     [[nodiscard]] float PreferredHeight() const;
 
+    // The children a layout places: active, not being destroyed, with a rect transform.
+    [[nodiscard]] static std::vector<RectTransform*> LaidOutChildren(const GameObject& parent);
+
 private:
-    [[nodiscard]] std::vector<RectTransform*> LaidOutChildren() const;
+    [[nodiscard]] float PreferredHeight(const std::vector<RectTransform*>& children) const;
 };
 
 }

@@ -16,8 +16,8 @@ void GrenadeTargetingVisuals::Awake()
 
 void GrenadeTargetingVisuals::HideTargeting()
 {
-    Engine::LineRenderer* aim = line.Get();
-    Engine::GameObject* impact = indicator.Get();
+    Engine::LineRenderer* aim = trajectoryLine.Get();
+    Engine::GameObject* impact = explosionRadiusIndicator.Get();
     if (aim == nullptr || impact == nullptr) {
         return;
     }

@@ -15,8 +15,8 @@ class GrenadeTargetingVisuals : public Engine::Component {
 public:
     [[nodiscard]] static GrenadeTargetingVisuals* Instance() { return _instance.Get(); }
 
-    Engine::Handle<Engine::LineRenderer> line;
-    Engine::Handle<Engine::GameObject> indicator;
+    Engine::Handle<Engine::LineRenderer> trajectoryLine;
+    Engine::Handle<Engine::GameObject> explosionRadiusIndicator;
 
     // Hides the aim line and the impact indicator when both exist.
     void HideTargeting();

@@ -70,7 +70,6 @@ void HeadlessRenderDevice::DrawSpriteMirrored(
 void HeadlessRenderDevice::FillRect(const Rect& destination, Color color)
 {
     ++_rectFillCount;
-    _lastFillRect = destination;
     _rects.push_back({destination, color});
 }
 

@@ -77,7 +77,6 @@ public:
     [[nodiscard]] int RectFillCount() const { return _rectFillCount; }
     [[nodiscard]] int LineDrawCount() const { return _lineDrawCount; }
     [[nodiscard]] std::optional<Rect> LastSpriteRect() const { return _lastSpriteRect; }
-    [[nodiscard]] std::optional<Rect> LastFillRect() const { return _lastFillRect; }
 
 private:
     Vector2 _outputSize;
@@ -94,7 +93,6 @@ private:
     int _rectFillCount = 0;
     int _lineDrawCount = 0;
     std::optional<Rect> _lastSpriteRect;
-    std::optional<Rect> _lastFillRect;
 };
 
 }

@@ -1,17 +1,13 @@
 #include "engine/platform/headless/SilentAudioDevice.h"
 
-#include "engine/audio/WavHeader.h"
 #include "engine/core/Runtime.h"
-#include "engine/log/Log.h"
 
 namespace Engine {
 
 std::shared_ptr<AudioClip> SilentAudioDevice::LoadClip(const std::filesystem::path& path)
 {
-    std::string error;
-    const auto header = WavHeader::Read(path, error);
+    const auto header = ReadClipHeader(path);
     if (!header) {
-        Log::Error("Cannot load audio clip " + path.string() + ": " + error);
         return nullptr;
     }
     return std::make_shared<AudioClip>(path.stem().string(), header->LengthSeconds());

@@ -1,6 +1,5 @@
 #include "engine/platform/sdl/SdlAudioDevice.h"
 
-#include "engine/audio/WavHeader.h"
 #include "engine/log/Log.h"
 #include "engine/platform/headless/SilentAudioDevice.h"
 
@@ -78,10 +77,8 @@ SdlAudioDevice::~SdlAudioDevice() { Mix_HaltChannel(-1); }
 
 std::shared_ptr<AudioClip> SdlAudioDevice::LoadClip(const std::filesystem::path& path)
 {
-    std::string error;
-    const auto header = WavHeader::Read(path, error);
+    const auto header = ReadClipHeader(path);
     if (!header) {
-        Log::Error("Cannot load audio clip " + path.string() + ": " + error);
         return nullptr;
     }
     Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str());

@@ -41,10 +41,10 @@ public:
 
     [[nodiscard]] int Width() const override { return _width; }
     [[nodiscard]] int Height() const override { return _height; }
-    // Only the device that made the texture may draw it.
+    // Only the device that made the texture may draw it; a new device at the old one's address may not.
     [[nodiscard]] SDL_Texture* For(const SdlRenderDevice& device) const
     {
-        return &device == _owner ? _texture : nullptr;
+        return &device == _owner && !_ownerAlive.expired() ? _texture : nullptr;
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/SdlEventTranslator.h"
 
 #include "engine/input/Input.h"
+#include "tests/engine/platform/SdlTestEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -16,53 +17,11 @@ using Engine::SdlEventTranslator;
 using Engine::TouchPhase;
 using Engine::Vector2;
 using Outcome = SdlEventTranslator::Outcome;
-
-SDL_Event MouseButton(Uint32 type, Uint32 which, int x, int y, Uint8 button = SDL_BUTTON_LEFT)
-{
-    SDL_Event event{};
-    event.type = type;
-    event.button.which = which;
-    event.button.button = button;
-    event.button.x = x;
-    event.button.y = y;
-    return event;
-}
-
-SDL_Event MouseMotion(Uint32 which, int x, int y)
-{
-    SDL_Event event{};
-    event.type = SDL_MOUSEMOTION;
-    event.motion.which = which;
-    event.motion.x = x;
-    event.motion.y = y;
-    return event;
-}
-
-SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID device = 1)
-{
-    SDL_Event event{};
-    event.type = type;
-    event.tfinger.touchId = device;
-    event.tfinger.fingerId = finger;
-    event.tfinger.x = x;
-    event.tfinger.y = y;
-    return event;
-}
-
-SDL_Event Window(Uint8 what)
-{
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.event = what;
-    return event;
-}
-
-SDL_Event OfType(Uint32 type)
-{
-    SDL_Event event{};
-    event.type = type;
-    return event;
-}
+using SdlTestEvents::Finger;
+using SdlTestEvents::MouseButton;
+using SdlTestEvents::MouseMotion;
+using SdlTestEvents::OfType;
+using SdlTestEvents::Window;
 
 class SdlEventTranslatorTest : public testing::Test {
 protected:

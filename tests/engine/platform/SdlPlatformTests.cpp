@@ -9,13 +9,14 @@
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderDevice.h"
+#include "tests/engine/platform/SdlTestEvents.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,10 @@ namespace {
 
 using Engine::Input;
 using Engine::SdlPlatform;
+using SdlTestEvents::Finger;
+using SdlTestEvents::MouseButton;
+using SdlTestEvents::OfType;
+using SdlTestEvents::Window;
 using WindowSize = SdlPlatform::WindowSize;
 
 struct FitCase {
@@ -84,35 +89,16 @@ TEST(SdlPlatformDriverTest, OffScreenDriversCountOnlyWhenAskedForByName)
     }
 }
 
-// Points SDL at another video driver for one test; the suite runs with the dummy one.
-class VideoDriverOverride {
+// Points SDL at a video driver that does not exist; the suite runs with the dummy one.
+class NoVideoDriver : public TestSupport::ScopedEnvironment {
 public:
-    explicit VideoDriverOverride(const char* driver)
-    {
-        if (const char* current = std::getenv("SDL_VIDEODRIVER")) {
-            _previous = current;
-        }
-        setenv("SDL_VIDEODRIVER", driver, 1);
-    }
-    ~VideoDriverOverride()
-    {
-        if (_previous) {
-            setenv("SDL_VIDEODRIVER", _previous->c_str(), 1);
-        } else {
-            unsetenv("SDL_VIDEODRIVER");
-        }
-    }
-    VideoDriverOverride(const VideoDriverOverride&) = delete;
-    VideoDriverOverride& operator=(const VideoDriverOverride&) = delete;
-
-private:
-    std::optional<std::string> _previous;
+    NoVideoDriver() : ScopedEnvironment("SDL_VIDEODRIVER", "nonexistent") {}
 };
 
 TEST(SdlPlatformNoDisplayTest, OpenFailsWithTheDisplayMessageAndLeavesNothingOpen)
 {
     ASSERT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "an earlier test left video running";
-    VideoDriverOverride driver("nonexistent");
+    NoVideoDriver driver;
     SdlPlatform platform;
 
     EXPECT_FALSE(platform.Open());
@@ -126,7 +112,7 @@ TEST(SdlPlatformNoDisplayTest, OpenFailsWithTheDisplayMessageAndLeavesNothingOpe
 
 TEST(SdlPlatformNoDisplayTest, RunWindowedLogsTheMessageAndExitsNonZero)
 {
-    VideoDriverOverride driver("nonexistent");
+    NoVideoDriver driver;
     Engine::Runtime runtime;
     TestSupport::LogCapture log;
 
@@ -209,33 +195,10 @@ TEST_F(SdlPlatformDummyVideoTest, RunPumpsEventsIntoTheFrameThenQuitsAndShutsDow
         shutDownWhenQuitRaised = runtime.IsQuitting();
     });
 
-    SDL_Event event{};
-    event.type = SDL_FINGERDOWN;
-    event.tfinger.touchId = 1;
-    event.tfinger.fingerId = 1;
-    event.tfinger.x = 0.5f;
-    event.tfinger.y = 0.5f;
-    Push(event);
-
-    event = SDL_Event{};
-    event.type = SDL_MOUSEBUTTONDOWN;
-    event.button.which = SDL_TOUCH_MOUSEID;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.x = 99;
-    event.button.y = 99;
-    Push(event);
-
-    event = SDL_Event{};
-    event.type = SDL_MOUSEBUTTONDOWN;
-    event.button.which = 0;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.x = 10;
-    event.button.y = 0;
-    Push(event);
-
-    event = SDL_Event{};
-    event.type = SDL_QUIT;
-    Push(event);
+    Push(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
+    Push(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID, 99, 99));
+    Push(MouseButton(SDL_MOUSEBUTTONDOWN, 0, 10, 0));
+    Push(OfType(SDL_QUIT));
 
     EXPECT_EQ(platform.Run(runtime), 0);
     Engine::AppLifecycle::OnQuit.Unsubscribe(quit);
@@ -262,21 +225,10 @@ TEST_F(SdlPlatformDummyVideoTest, GoingToTheBackgroundRaisesTheEventOnceAndCance
     int backgroundEvents = 0;
     const auto background = Engine::AppLifecycle::OnBackground.Subscribe([&] { ++backgroundEvents; });
 
-    SDL_Event event{};
-    event.type = SDL_FINGERDOWN;
-    event.tfinger.touchId = 1;
-    event.tfinger.fingerId = 1;
-    Push(event);
-    event = SDL_Event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.event = SDL_WINDOWEVENT_MINIMIZED;
-    Push(event);
-    event = SDL_Event{};
-    event.type = SDL_APP_WILLENTERBACKGROUND;
-    Push(event);
-    event = SDL_Event{};
-    event.type = SDL_QUIT;
-    Push(event);
+    Push(Finger(SDL_FINGERDOWN, 1, 0.0f, 0.0f));
+    Push(Window(SDL_WINDOWEVENT_MINIMIZED));
+    Push(OfType(SDL_APP_WILLENTERBACKGROUND));
+    Push(OfType(SDL_QUIT));
 
     EXPECT_EQ(platform.Run(runtime), 0);
     Engine::AppLifecycle::OnBackground.Unsubscribe(background);

@@ -2,24 +2,21 @@
 
 #include "engine/log/Log.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempFolder.h"
 
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
-#include <stdexcept>
-#include "tests/support/TempFolder.h"
-
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace PrefsTest {
 
+using ScopedEnvironment = TestSupport::ScopedEnvironment;
 using TempFolder = TestSupport::TempFolder;
 
 // How many messages of the level contain the fragment.
@@ -31,34 +28,6 @@ inline int CountLogged(const TestSupport::LogCapture& log, Engine::LogLevel leve
     }
     return count;
 }
-
-// Sets or unsets an environment variable for the scope, then puts the old value back.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(std::string name, const std::optional<std::string>& value) : _name(std::move(name))
-    {
-        if (const char* old = std::getenv(_name.c_str())) {
-            _old = old;
-        }
-        Apply(value);
-    }
-    ~ScopedEnvironment() { Apply(_old); }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    void Apply(const std::optional<std::string>& value)
-    {
-        if (value) {
-            ::setenv(_name.c_str(), value->c_str(), 1);
-        } else {
-            ::unsetenv(_name.c_str());
-        }
-    }
-
-    std::string _name;
-    std::optional<std::string> _old;
-};
 
 inline std::string ReadFile(const std::filesystem::path& path)
 {

@@ -34,6 +34,15 @@ void Overlapping(Engine::GameObject& canvas)
 
 void OverlappingCase(UiFixture&, Engine::GameObject& canvas) { Overlapping(canvas); }
 
+// A small "Upper" on the given canvas, raised to order 5, over a large "Lower" on a canvas made after it.
+void TwoCanvases(UiFixture& fixture, Engine::GameObject& canvas)
+{
+    canvas.GetComponent<Engine::Canvas>()->sortingOrder = 5;
+    UiFixture::MakeImage("Upper", canvas, {100.0f, 100.0f});
+    auto& lower = fixture.MakeCanvas("Lower canvas", 1).Object();
+    UiFixture::MakeImage("Lower", lower, {400.0f, 400.0f});
+}
+
 std::string HitName(Vector2 point)
 {
     const Engine::Graphic* hit = Engine::EventSystem::Raycast(point);
@@ -117,22 +126,8 @@ const HitCase HitCases[] = {
          canvas.GetTransform().Find("Front")->Object().GetComponent<Engine::Image>()->SetColor(Engine::Color::Clear());
      },
      Centre + Vector2{50.0f, 0.0f}, "Front"},
-    {"HigherCanvasWinsThoughCreatedFirst",
-     [](UiFixture& fixture, Engine::GameObject& canvas) {
-         canvas.GetComponent<Engine::Canvas>()->sortingOrder = 5;
-         UiFixture::MakeImage("Upper", canvas, {100.0f, 100.0f});
-         auto& lower = fixture.MakeCanvas("Lower canvas", 1).Object();
-         UiFixture::MakeImage("Lower", lower, {400.0f, 400.0f});
-     },
-     Centre, "Upper"},
-    {"LowerCanvasWhereTheHigherHasNothing",
-     [](UiFixture& fixture, Engine::GameObject& canvas) {
-         canvas.GetComponent<Engine::Canvas>()->sortingOrder = 5;
-         UiFixture::MakeImage("Upper", canvas, {100.0f, 100.0f});
-         auto& lower = fixture.MakeCanvas("Lower canvas", 1).Object();
-         UiFixture::MakeImage("Lower", lower, {400.0f, 400.0f});
-     },
-     Centre + Vector2{150.0f, 0.0f}, "Lower"},
+    {"HigherCanvasWinsThoughCreatedFirst", TwoCanvases, Centre, "Upper"},
+    {"LowerCanvasWhereTheHigherHasNothing", TwoCanvases, Centre + Vector2{150.0f, 0.0f}, "Lower"},
     {"ContentOutsideTheScrollViewport",
      [](UiFixture&, Engine::GameObject& canvas) {
          UiFixture::MakeImage("Back", canvas, {1000.0f, 1000.0f});

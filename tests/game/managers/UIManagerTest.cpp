@@ -1,11 +1,13 @@
 #include "tests/game/managers/MainSceneTest.h"
 
+#include "engine/render/LineRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/references/ComponentReferences.h"
 #include "game/managers/EthernetCheckerManager.h"
 #include "game/managers/ManageScene.h"
 #include "game/managers/UIManager.h"
+#include "game/systems/GrenadeTargetingVisuals.h"
 #include "game/tutorial/TutorialManager.h"
 
 #include <set>
@@ -114,6 +116,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, AdEnergyButtonTest,
                          ::testing::Values(AdEnergyCase{"Online", false, true, true},
                                            AdEnergyCase{"Offline", false, false, false},
                                            AdEnergyCase{"Tutorial", true, true, false}),
+                         [](const auto& info) { return info.param.name; });
+
+struct TargetingCase {
+    const char* name;
+    State state;
+    bool withLine;
+    bool hidden;
+};
+
+class EndPanelTargetingTest : public MainSceneTest, public ::testing::WithParamInterface<TargetingCase> {};
+
+// The end panel takes the grenade's aim off the battlefield, provided the overlay has both parts.
+TEST_P(EndPanelTargetingTest, HidesTheGrenadeAimOnlyAtTheEndOfABattle)
+{
+    const TargetingCase& c = GetParam();
+    auto& overlay = Engine::GameObject::Create("Grenade Targeting").AddComponent<Systems::GrenadeTargetingVisuals>();
+    auto& line = Engine::GameObject::Create("Trajectory Line").AddComponent<Engine::LineRenderer>();
+    auto& indicator = Engine::GameObject::Create("Explosion Radius Indicator");
+    if (c.withLine) {
+        overlay.trajectoryLine = &line;
+    }
+    overlay.explosionRadiusIndicator = &indicator;
+
+    Game().ChangeGameState(c.state);
+
+    EXPECT_EQ(line.Enabled(), !c.hidden);
+    EXPECT_EQ(indicator.ActiveInHierarchy(), !c.hidden);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EndPanelTargetingTest,
+                         ::testing::Values(TargetingCase{"Victory", State::Victory, true, true},
+                                           TargetingCase{"BossDefeat", State::BossDefeat, true, true},
+                                           TargetingCase{"VictoryWithoutLine", State::Victory, false, false},
+                                           TargetingCase{"Battle", State::Battle, true, false}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(MainSceneTest, UpgradeTabIsSelectedOnlyOnceItsSceneHasLoaded)
