@@ -27,6 +27,10 @@ public:
     void UnloadBossMenuScene() { RequestScene(bossMenuSceneName, false); }
     void UnloadTutorialScene() { RequestScene(tutorialSceneName, false); }
 
+    // Loaded and staying so: no unload (or reload) of it is under way or queued.
+    [[nodiscard]] bool IsUpgradeSceneSettled() const { return IsSettled(_upgrade); }
+    [[nodiscard]] bool IsBossMenuSceneSettled() const { return IsSettled(_bossMenu); }
+
 private:
     enum class Transition { None, Loading, Unloading };
     struct SceneSlot {
@@ -38,6 +42,10 @@ private:
     void RequestScene(const std::string& sceneName, bool load);
     void StartTransition(const std::string& sceneName, bool load);
     [[nodiscard]] SceneSlot* SlotFor(const std::string& sceneName);
+    [[nodiscard]] static bool IsSettled(const SceneSlot& slot)
+    {
+        return *slot.loadedFlag && slot.wanted && slot.transition == Transition::None;
+    }
     Engine::Routine LoadSceneAdditively(std::string sceneName);
     Engine::Routine UnloadScene(std::string sceneName);
     void FinishTransition(const std::string& sceneName);

@@ -167,21 +167,21 @@ void UIManager::HandleBattle(UITypes newUI)
 Engine::Task<void> UIManager::HandleUpgrade(std::uint64_t request)
 {
     OpenUpgradeScene();
-    co_await HandleMenu(request, &ManageScene::isUpgradeSceneLoaded, upgradesMenuImage, &Core::ComponentReferences::upgradesTabImage);
+    co_await HandleMenu(request, &ManageScene::IsUpgradeSceneSettled, upgradesMenuImage, &Core::ComponentReferences::upgradesTabImage);
 }
 
 Engine::Task<void> UIManager::HandleBossMenu(std::uint64_t request)
 {
     OpenBossMenuScene();
-    co_await HandleMenu(request, &ManageScene::isBossMenuSceneLoaded, bossMenuImage, &Core::ComponentReferences::bossTabImage);
+    co_await HandleMenu(request, &ManageScene::IsBossMenuSceneSettled, bossMenuImage, &Core::ComponentReferences::bossTabImage);
 }
 
-Engine::Task<void> UIManager::HandleMenu(std::uint64_t request, bool ManageScene::*loadedFlag, Engine::Handle<Engine::GameObject> tabIcon,
+Engine::Task<void> UIManager::HandleMenu(std::uint64_t request, bool (ManageScene::*settled)() const, Engine::Handle<Engine::GameObject> tabIcon,
                                          Engine::Handle<Engine::Image> Core::ComponentReferences::*tabImage)
 {
-    auto sceneReady = Engine::WaitUntil([this, request, loadedFlag] {
+    auto sceneReady = Engine::WaitUntil([this, request, settled] {
                           const ManageScene* scenes = ManageScene::Instance();
-                          return !IsCurrent(request) || scenes == nullptr || scenes->*loadedFlag;
+                          return !IsCurrent(request) || scenes == nullptr || (scenes->*settled)();
                       }).BoundTo(this);
     co_await sceneReady;
     if (!IsCurrent(request)) {

@@ -66,8 +66,8 @@ private:
     void HandleBattle(UITypes newUI);
     Engine::Task<void> HandleUpgrade(std::uint64_t request);
     Engine::Task<void> HandleBossMenu(std::uint64_t request);
-    // The menu tabs: once the menu's scene has loaded (and the request is still the latest), select the tab.
-    Engine::Task<void> HandleMenu(std::uint64_t request, bool ManageScene::*loadedFlag, Engine::Handle<Engine::GameObject> tabIcon,
+    // The menu tabs: once the menu's scene has loaded for good (and the request is still the latest), select the tab.
+    Engine::Task<void> HandleMenu(std::uint64_t request, bool (ManageScene::*settled)() const, Engine::Handle<Engine::GameObject> tabIcon,
                                   Engine::Handle<Engine::Image> Core::ComponentReferences::*tabImage);
     static void HandleEndGame();
     void CloseUpgradeOrBossScene();

@@ -152,6 +152,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, EndPanelTargetingTest,
                                            TargetingCase{"Battle", State::Battle, true, false}),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(MainSceneTest, QuickSwitchingSelectsTheUpgradeTabOnlyWhileItsSceneIsShown)
+{
+    auto& ui = *Managers::UIManager::Instance();
+    const auto& upgradesTab = *Core::ComponentReferences::Instance()->upgradesTabImage;
+    auto upgradeSceneShown = [this] { return world.Runtime().Scenes().GetSceneByName("UpgradeScene") != nullptr; };
+
+    Game().ChangeGameState(State::Upgrade);
+    ASSERT_TRUE(world.StepUntil([&] { return Managers::ManageScene::Instance()->isUpgradeSceneLoaded; }));
+    Game().ChangeGameState(State::MainMenu);
+    Game().ChangeGameState(State::Upgrade);
+    bool selectedWhileHidden = false;
+    for (int frame = 0; frame < 20; ++frame) {
+        world.Step();
+        selectedWhileHidden = selectedWhileHidden || (upgradesTab.GetSprite() == ui.bgImages[1] && !upgradeSceneShown());
+    }
+    EXPECT_FALSE(selectedWhileHidden);
+    EXPECT_TRUE(upgradeSceneShown());
+    EXPECT_EQ(upgradesTab.GetSprite(), ui.bgImages[1]);
+}
+
 TEST_F(MainSceneTest, UpgradeTabIsSelectedOnlyOnceItsSceneHasLoaded)
 {
     auto& ui = *Managers::UIManager::Instance();
