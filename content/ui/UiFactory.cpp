@@ -61,7 +61,7 @@ LabeledButton UiFactory::Button(Engine::GameObject& parent, const std::string& n
     return {&button, &image, label};
 }
 
-SliderParts UiFactory::Slider(Engine::GameObject& parent, const std::string& name, const Placement& placement,
+SliderElements UiFactory::Slider(Engine::GameObject& parent, const std::string& name, const Placement& placement,
                               Engine::Color background, Engine::Color fill)
 {
     auto& backgroundImage = Image(parent, name, placement, nullptr, background);

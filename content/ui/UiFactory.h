@@ -44,7 +44,7 @@ struct LabeledButton {
     Engine::Text* label;
 };
 
-struct SliderParts {
+struct SliderElements {
     Engine::Slider* slider;
     Engine::Image* background;
     Engine::Image* fill;
@@ -62,7 +62,7 @@ public:
     static LabeledButton Button(Engine::GameObject& parent, const std::string& name, const Placement& placement,
                                 const std::string& text, const Engine::SpriteRef& sprite,
                                 Engine::Color color = Engine::Color::White(), const TextLook& look = {});
-    static SliderParts Slider(Engine::GameObject& parent, const std::string& name, const Placement& placement,
+    static SliderElements Slider(Engine::GameObject& parent, const std::string& name, const Placement& placement,
                               Engine::Color background, Engine::Color fill);
 };
 

@@ -1,4 +1,4 @@
-#include "content/scenes/main/MainSceneParts.h"
+#include "content/scenes/main/MainSceneBuilders.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"

@@ -1,4 +1,4 @@
-#include "content/scenes/main/MainSceneParts.h"
+#include "content/scenes/main/MainSceneBuilders.h"
 
 #include "content/scenes/main/MainSceneStyle.h"
 #include "content/ui/UiFactory.h"

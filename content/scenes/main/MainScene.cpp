@@ -1,6 +1,6 @@
 #include "content/scenes/main/MainScene.h"
 
-#include "content/scenes/main/MainSceneParts.h"
+#include "content/scenes/main/MainSceneBuilders.h"
 #include "content/ui/UiFactory.h"
 #include "engine/core/GameObject.h"
 #include "game/core/references/ComponentReferences.h"

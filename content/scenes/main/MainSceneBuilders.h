@@ -11,7 +11,7 @@ class ComponentReferences;
 
 namespace Content::MainScene {
 
-// The pieces of the main scene, each filling the reference holders with what it builds.
+// Builders of the main scene, each filling the reference holders with what it builds.
 void BuildManagers();
 void BuildBattlefield(Core::ObjectReferences& objects);
 void BuildTopBar(Engine::GameObject& canvas, Core::ObjectReferences& objects);
