@@ -2,9 +2,9 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/ColorTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Graphic.h"
 
 namespace Engine {
 

@@ -9,7 +9,7 @@
 #include "engine/tween/ShakePath.h"
 #include "engine/tween/TweenNode.h"
 #include "engine/tween/TweenProperty.h"
-#include "engine/ui/Graphic.h"
+#include "engine/render/ColorTarget.h"
 
 #include <string>
 
