@@ -12,6 +12,8 @@ class WorldView;
 class Renderer : public Component {
 public:
     int sortingOrder = 0;
+    [[nodiscard]] int SortingOrder() const { return sortingOrder; }
+    void SetSortingOrder(int order) { sortingOrder = order; }
 
     virtual void Render(const WorldView& view, RenderDevice& device) const = 0;
 };
