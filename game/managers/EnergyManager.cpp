@@ -1,6 +1,7 @@
 #include "game/managers/EnergyManager.h"
 
 #include "engine/core/Time.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -59,6 +60,10 @@ void EnergyManager::IncreaseEnergy(int amount)
 
 bool EnergyManager::TryUseEnergy(int amount)
 {
+    if (amount < 0) {
+        Engine::Log::Error("TryUseEnergy refused the negative amount " + std::to_string(amount) + ".");
+        return false;
+    }
     if (_currentEnergy < amount) {
         return false;
     }

@@ -1,5 +1,6 @@
 #include "game/managers/GameManager.h"
 
+#include "engine/log/Log.h"
 #include "engine/platform/Haptics.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -18,6 +19,7 @@
 #include "game/tutorial/TutorialManager.h"
 
 #include <cmath>
+#include <string>
 
 namespace Managers {
 
@@ -61,32 +63,63 @@ void GameManager::HandleBottomTabButtonClick(GameState state)
 
 void GameManager::AddCurrency(double amount, bool isUI)
 {
+    if (!IsFiniteChange("AddCurrency", amount)) {
+        return;
+    }
     if (isUI) {
-        _totalPlayerCurrency += amount;
-    } else {
+        ChangeWallet("AddCurrency", _totalPlayerCurrency + amount);
+    } else if (IsFiniteChange("AddCurrency", _eachLevelCurrency + amount)) {
         _eachLevelCurrency += amount;
     }
 }
 
 bool GameManager::TrySpendCurrency(double amount, bool isChecking)
 {
-    if (!std::isfinite(amount) || amount < 0.0) {
+    if (!IsFiniteChange("TrySpendCurrency", amount)) {
+        return false;
+    }
+    if (amount < 0.0) {
+        Engine::Log::Error("TrySpendCurrency refused the negative amount " + std::to_string(amount) + ".");
         return false;
     }
     if (_totalPlayerCurrency < amount || isChecking) {
         return _totalPlayerCurrency >= amount;
     }
-    _totalPlayerCurrency -= amount;
+    ChangeWallet("TrySpendCurrency", _totalPlayerCurrency - amount);
     SetMainMenuText();
-    if (SaveManager* save = SaveManager::Instance()) {
-        save->SaveCurrency();
-    }
     return true;
 }
 
-void GameManager::SetTotalCurrency(double amount) { _totalPlayerCurrency = amount; }
+void GameManager::SetTotalCurrency(double amount) { ChangeWallet("SetTotalCurrency", amount); }
 
-void GameManager::AddFromTest(double amount) { _totalPlayerCurrency += amount; }
+void GameManager::AddFromTest(double amount)
+{
+    if (IsFiniteChange("AddFromTest", amount)) {
+        ChangeWallet("AddFromTest", _totalPlayerCurrency + amount);
+    }
+}
+
+bool GameManager::IsFiniteChange(const char* operation, double amount)
+{
+    if (std::isfinite(amount)) {
+        return true;
+    }
+    Engine::Log::Error(std::string(operation) + " refused a gold amount that is not a finite number.");
+    return false;
+}
+
+void GameManager::ChangeWallet(const char* operation, double wallet)
+{
+    if (!IsFiniteChange(operation, wallet)) {
+        return;
+    }
+    _totalPlayerCurrency = wallet;
+    // Into the store at once: the store reaches the disk at the end of the frame, so no credit is lost
+    // to a quit or a crash.
+    if (SaveManager* save = SaveManager::Instance()) {
+        save->SaveCurrency();
+    }
+}
 
 void GameManager::SetMainMenuText()
 {

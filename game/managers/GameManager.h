@@ -37,8 +37,10 @@ public:
 
     void ChangeGameState(GameState newState);
     void HandleBottomTabButtonClick(GameState state);
+    // Every change of the wallet is written to the store at once; a non-finite amount, or one that
+    // would make the wallet or the level's gold non-finite, is refused with a logged error.
     void AddCurrency(double amount, bool isUI);
-    // Refuses a negative or non-finite amount.
+    // Also refuses a negative amount.
     [[nodiscard]] bool TrySpendCurrency(double amount, bool isChecking);
     void SetTotalCurrency(double amount);
     void AddFromTest(double amount);
@@ -58,6 +60,9 @@ protected:
 private:
     // One pulse when the vibration setting is on.
     static void Vibrate(bool medium);
+    // True for a finite number; otherwise logs the refusal of the operation.
+    static bool IsFiniteChange(const char* operation, double amount);
+    void ChangeWallet(const char* operation, double wallet);
     Engine::Task<void> InitializeAsync();
     Engine::Task<void> StartAsync();
 

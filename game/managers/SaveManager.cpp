@@ -272,15 +272,12 @@ void SaveManager::LoadCurrency()
     }
     const std::string text = Preferences::GetString(PlayerCurrencyKey, FormatDouble(Core::NumericConstants::InitialPlayerCurrency));
     const auto wallet = ParseDouble(text);
-    if (wallet) {
-        _unreadableWallet.reset();
-        game->SetTotalCurrency(*wallet);
-    } else {
+    if (!wallet) {
         Engine::Log::Warning("Stored wallet '" + text + "' is not readable; starting from " +
                              FormatDouble(Core::NumericConstants::InitialPlayerCurrency) + " and keeping it stored.");
-        game->SetTotalCurrency(Core::NumericConstants::InitialPlayerCurrency);
-        _unreadableWallet = Core::NumericConstants::InitialPlayerCurrency;
     }
+    _storedWallet = wallet.value_or(Core::NumericConstants::InitialPlayerCurrency);
+    game->SetTotalCurrency(*_storedWallet);
     game->SetMainMenuText();
 }
 
@@ -291,11 +288,11 @@ void SaveManager::SaveCurrency()
         return;
     }
     const double wallet = game->TotalPlayerCurrency();
-    // An unreadable stored wallet is kept until the player's wallet really changes.
-    if (_unreadableWallet && *_unreadableWallet == wallet) {
+    // The entry already stands for this wallet; an unreadable one is kept until the wallet really changes.
+    if (_storedWallet == wallet) {
         return;
     }
-    _unreadableWallet.reset();
+    _storedWallet = wallet;
     Preferences::SetString(PlayerCurrencyKey, FormatDouble(wallet));
 }
 
@@ -329,6 +326,7 @@ void SaveManager::ResetSaveData()
 {
     Preferences::DeleteAll();
     Preferences::Save();
+    _storedWallet.reset();
 }
 
 }

@@ -80,8 +80,9 @@ public:
 private:
     void LoadCurrency();
 
-    // The fallback wallet in use while the stored wallet text could not be read.
-    std::optional<double> _unreadableWallet;
+    // The wallet the stored entry stands for: the one last loaded or saved, also when the entry is
+    // absent or unreadable and the wallet started from its default.
+    std::optional<double> _storedWallet;
 };
 
 }

@@ -78,6 +78,8 @@ TEST_F(EnergyTest, PaymentsAreRefusedWithoutChangeAndNotifiedWhenTaken)
     Energy().IncreaseEnergy(4);
     EXPECT_FALSE(Energy().TryUseEnergy(5));
     EXPECT_EQ(Energy().CurrentEnergy(), 4);
+    EXPECT_FALSE(Energy().TryUseEnergy(-3));
+    EXPECT_EQ(Energy().CurrentEnergy(), 4);
     EXPECT_TRUE(Energy().TryUseEnergy(2));
     EXPECT_TRUE(Energy().TryUseEnergy(2));
     EXPECT_EQ(Energy().CurrentEnergy(), 0);

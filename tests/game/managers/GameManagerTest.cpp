@@ -9,6 +9,7 @@
 #include "game/managers/SoundManager.h"
 #include "game/managers/UnitManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "tests/support/LogCapture.h"
 
 #include <cmath>
 #include <limits>
@@ -53,8 +54,53 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrySpendCurrencyTest,
                                            SpendCase{"SpendShortWallet", 99.5, 100.0, false, false, 99.5, false},
                                            SpendCase{"NegativeAmount", 100.0, -5.0, false, false, 100.0, false},
                                            SpendCase{"NaNAmount", 100.0, std::nan(""), false, false, 100.0, false},
-                                           SpendCase{"InfiniteAmount", Infinity, Infinity, false, false, Infinity, false}),
+                                           SpendCase{"InfiniteAmount", 100.0, Infinity, false, false, 100.0, false}),
                          [](const auto& info) { return info.param.name; });
+
+struct WalletChangeCase {
+    const char* name;
+    void (*change)(Managers::GameManager&);
+    double expectedWallet;
+    double expectedLevelGold;
+    const char* stored;
+    bool refused;
+};
+
+class WalletChangeTest : public MainSceneTest, public ::testing::WithParamInterface<WalletChangeCase> {};
+
+// A NaN wallet would let every purchase succeed while the counter showed 0.
+TEST_P(WalletChangeTest, StoresEveryChangeAndRefusesNonFiniteGold)
+{
+    const WalletChangeCase& c = GetParam();
+    TestSupport::LogCapture log;
+    c.change(Game());
+
+    EXPECT_EQ(Game().TotalPlayerCurrency(), c.expectedWallet);
+    EXPECT_EQ(Game().EachLevelCurrency(), c.expectedLevelGold);
+    EXPECT_EQ(Engine::Preferences::GetString("PlayerCurrency", "absent"), c.stored);
+    EXPECT_EQ(log.Contains(Engine::LogLevel::Error, "finite"), c.refused);
+}
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double Largest = std::numeric_limits<double>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WalletChangeTest,
+    ::testing::Values(
+        WalletChangeCase{"FlyingCoins", [](auto& game) { game.AddCurrency(250.0, true); }, 750.0, 0.0, "750", false},
+        WalletChangeCase{"LevelGold", [](auto& game) { game.AddCurrency(250.0, false); }, 500.0, 250.0, "absent", false},
+        WalletChangeCase{"Set", [](auto& game) { game.SetTotalCurrency(750.0); }, 750.0, 0.0, "750", false},
+        WalletChangeCase{"Tester", [](auto& game) { game.AddFromTest(250.0); }, 750.0, 0.0, "750", false},
+        WalletChangeCase{"CoinsNaN", [](auto& game) { game.AddCurrency(NaN, true); }, 500.0, 0.0, "absent", true},
+        WalletChangeCase{"CoinsOverflow", [](auto& game) { game.AddCurrency(Largest, true); game.AddCurrency(Largest, true); },
+                         Largest, 0.0, "1.7976931348623157e+308", true},
+        WalletChangeCase{"LevelGoldInfinite", [](auto& game) { game.AddCurrency(Infinity, false); }, 500.0, 0.0, "absent", true},
+        WalletChangeCase{"LevelGoldOverflow", [](auto& game) { game.AddCurrency(Largest, false); game.AddCurrency(Largest, false); },
+                         500.0, Largest, "absent", true},
+        WalletChangeCase{"SetNaN", [](auto& game) { game.SetTotalCurrency(NaN); }, 500.0, 0.0, "absent", true},
+        WalletChangeCase{"SetMinusInfinity", [](auto& game) { game.SetTotalCurrency(-Infinity); }, 500.0, 0.0, "absent", true},
+        WalletChangeCase{"TesterInfinite", [](auto& game) { game.AddFromTest(Infinity); }, 500.0, 0.0, "absent", true}),
+    [](const auto& info) { return info.param.name; });
 
 struct StateCase {
     const char* name;

@@ -8,6 +8,7 @@
 #include "game/systems/LevelCreatorSystem.h"
 #include "game/tutorial/TutorialState.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 #include <clocale>
 #include <string>
@@ -93,18 +94,19 @@ INSTANTIATE_TEST_SUITE_P(Texts, WalletTextTest,
 
 TEST(SaveManagerWallet, RoundTripsExactlyWhateverTheLocale)
 {
-    TestSupport::GameWorld world;
-    world.LoadMainScene();
+    TestSupport::TempFolder folder;
     const char* previous = std::setlocale(LC_ALL, nullptr);
     const std::string restore = previous != nullptr ? previous : "C";
     std::setlocale(LC_ALL, "de_DE.UTF-8");
-    auto& game = *Managers::GameManager::Instance();
-    game.SetTotalCurrency(1234.5678901234567);
-    SaveManager::Instance()->SaveCurrency();
-    game.SetTotalCurrency(0.0);
-    SaveManager::Instance()->LoadGame().Forget();
+    {
+        TestSupport::GameWorld world(folder.Path());
+        world.LoadMainScene();
+        Managers::GameManager::Instance()->SetTotalCurrency(1234.5678901234567);
+    }
+    TestSupport::GameWorld restarted(folder.Path());
+    restarted.LoadMainScene();
     std::setlocale(LC_ALL, restore.c_str());
-    EXPECT_EQ(game.TotalPlayerCurrency(), 1234.5678901234567);
+    EXPECT_EQ(Managers::GameManager::Instance()->TotalPlayerCurrency(), 1234.5678901234567);
 }
 
 class EnemyStatsTest : public MainSceneTest {};

@@ -95,6 +95,7 @@ TEST_P(RefusedPurchaseTest, ChargesNothingAndSavesNothing)
 {
     const RefusedCase& c = GetParam();
     Game().SetTotalCurrency(1e300);
+    Engine::Preferences::DeleteKey("PlayerCurrency");
     if (c.level > 1) {
         SetLevel(c.group, c.item, c.level);
     }
