@@ -36,7 +36,8 @@ void BarRenderer::Render(const WorldView& view, RenderDevice& device) const
     const float rotation = transform.Rotation();
     const Color background = _backgroundColor.WithAlpha(_backgroundColor.a * _opacity);
     if (background.a > 0.0f) {
-        device.DrawSpriteMirrored(_plain, view.CentredRect(position, pixels), rotation, background, false, false);
+        const SpriteQuad quad{&_plain, {}, view.CentredRect(position, pixels), rotation, background};
+        device.DrawSprites({&quad, 1});
     }
     const Color fill = _fillColor.WithAlpha(_fillColor.a * _opacity);
     if (_fill <= 0.0f || fill.a <= 0.0f) {
@@ -44,7 +45,8 @@ void BarRenderer::Render(const WorldView& view, RenderDevice& device) const
     }
     const Vector2 offset = RotateDegrees(Vector2{(_fill - 1.0f) * 0.5f * length, 0.0f}, rotation);
     const Rect destination = view.CentredRect(position + Vector3(offset), {pixels.x * _fill, pixels.y});
-    device.DrawSpriteMirrored(_plain, destination, rotation, fill, false, false);
+    const SpriteQuad quad{&_plain, {}, destination, rotation, fill};
+    device.DrawSprites({&quad, 1});
 }
 
 }

@@ -114,7 +114,8 @@ void ParticleSystem::Render(const WorldView& view, RenderDevice& device) const
         const float pixels = particle.size * view.PixelsPerUnit();
         const Rect destination = view.CentredRect(particle.position, {pixels, pixels});
         if (sprite) {
-            device.DrawSprite(*sprite, destination, 0.0f, color);
+            const SpriteQuad quad{sprite.get(), sprite->region, destination, 0.0f, color};
+            device.DrawSprites({&quad, 1});
         } else {
             device.FillRect(destination, color);
         }

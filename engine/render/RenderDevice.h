@@ -4,11 +4,13 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteQuad.h"
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace Engine {
@@ -49,6 +51,8 @@ public:
     // As DrawSprite, mirrored within the destination rectangle before turning.
     virtual void DrawSpriteMirrored(
         const Sprite& sprite, const Rect& destination, float rotationDegrees, Color tint, bool flipX, bool flipY) = 0;
+    // Sprites of one texture in the order given, as one draw call where the device can.
+    virtual void DrawSprites(std::span<const SpriteQuad> quads);
     virtual void FillRect(const Rect& destination, Color color) = 0;
     virtual void DrawLine(Vector2 from, Vector2 to, float width, Color color) = 0;
     // Limits later drawing to a rectangle (top-left origin) until it is lifted with nullopt or the frame begins.

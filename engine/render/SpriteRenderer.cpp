@@ -59,7 +59,8 @@ void SpriteRenderer::Render(const WorldView& view, RenderDevice& device) const
     const float rotation = transform.Rotation();
     const Vector3 centre = transform.Position() + Vector3(RotateDegrees(offset, rotation));
     const Rect destination = view.CentredRect(centre, worldSize * view.PixelsPerUnit());
-    device.DrawSpriteMirrored(*_sprite, destination, rotation, _color, mirrorX, mirrorY);
+    const SpriteQuad quad{_sprite.get(), _sprite->region, destination, rotation, _color, mirrorX, mirrorY};
+    device.DrawSprites({&quad, 1});
 }
 
 void SpriteRenderer::RenderTiled(const WorldView& view, RenderDevice& device) const
@@ -76,7 +77,7 @@ void SpriteRenderer::RenderTiled(const WorldView& view, RenderDevice& device) co
     const float rotation = transform.Rotation();
     const Vector2 origin{-_sprite->pivot.x * area.x, -_sprite->pivot.y * area.y};
     const Vector3 position = transform.Position();
-    Sprite piece = *_sprite;
+    const Rect& region = _sprite->region;
 
     // Edges come from the tile index alone, so neighbours share them exactly.
     auto edgeX = [&](int column) { return origin.x + std::min(static_cast<float>(column) * tile.x, area.x); };
@@ -93,8 +94,8 @@ void SpriteRenderer::RenderTiled(const WorldView& view, RenderDevice& device) co
             // Tiles cut by the area's right or top edge keep their left and bottom parts.
             const float keptX = (right - left) / tile.x;
             const float keptY = (top - bottom) / tile.y;
-            piece.region = {_sprite->region.x, _sprite->region.y + _sprite->region.height * (1.0f - keptY),
-                _sprite->region.width * keptX, _sprite->region.height * keptY};
+            const Rect piece{
+                region.x, region.y + region.height * (1.0f - keptY), region.width * keptX, region.height * keptY};
             Rect destination;
             if (unturned) {
                 const Vector2 lowerLeft = view.ToPixels(position + Vector3(left, bottom));
@@ -107,7 +108,8 @@ void SpriteRenderer::RenderTiled(const WorldView& view, RenderDevice& device) co
                 const Vector3 centre = position + Vector3(RotateDegrees(local, rotation));
                 destination = view.CentredRect(centre, Vector2{right - left, top - bottom} * view.PixelsPerUnit());
             }
-            device.DrawSpriteMirrored(piece, destination, rotation, _color, flipX, flipY);
+            const SpriteQuad quad{_sprite.get(), piece, destination, rotation, _color, flipX, flipY};
+            device.DrawSprites({&quad, 1});
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RendererList.h"
 #include "engine/render/WorldView.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@ namespace Engine {
 
 WorldRenderer::WorldRenderer(Runtime& runtime)
     : _runtime(runtime),
+      _renderers(RendererList::Of(runtime)),
       _handler(runtime.AddPhaseHandler(FramePhase::Render, [this] { RenderFrame(); }))
 {
 }
@@ -50,14 +52,22 @@ void WorldRenderer::Draw(const Camera& camera, RenderDevice& device)
     if (!view) {
         return;
     }
-    for (const auto& entry : SortedEntries()) {
-        entry.renderer->Render(*view, device);
+    Sort(*_renderers, _entries);
+    _batch.Begin(device);
+    for (const Entry& entry : _entries) {
+        entry.renderer->Render(*view, _batch);
     }
+    _batch.End();
+    // No renderer pointer outlives the frame.
+    _entries.clear();
 }
 
 std::vector<const Renderer*> WorldRenderer::DrawOrder()
 {
-    const auto entries = SortedEntries();
+    std::vector<Entry> entries;
+    if (Runtime::HasCurrent()) {
+        Sort(*RendererList::Of(Runtime::Current()), entries);
+    }
     std::vector<const Renderer*> order;
     order.reserve(entries.size());
     for (const auto& entry : entries) {
@@ -66,26 +76,27 @@ std::vector<const Renderer*> WorldRenderer::DrawOrder()
     return order;
 }
 
-std::vector<WorldRenderer::Entry> WorldRenderer::SortedEntries()
+void WorldRenderer::Sort(RendererList& renderers, std::vector<Entry>& entries)
 {
-    std::vector<Entry> entries;
-    if (Runtime::HasCurrent()) {
-        for (const auto* renderer : Runtime::Current().FindObjectsByType<Renderer>()) {
-            if (renderer->IsActiveAndEnabled()) {
-                // A broken depth must not break the ordering the sort relies on.
-                const float z = renderer->GetTransform().Position().z;
-                entries.push_back({renderer, renderer->sortingOrder, std::isfinite(z) ? z : 0.0f});
-            }
-        }
-    }
-    // The registry lists components in creation order, which the stable sort keeps among equals.
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    entries.clear();
+    renderers.ForEach([&entries](const Renderer& renderer) {
+        // A broken depth must not break the ordering the sort relies on.
+        const float z = renderer.GetTransform().Position().z;
+        entries.push_back({&renderer, renderer.sortingOrder, std::isfinite(z) ? z : 0.0f, renderer.CreationSequence()});
+    });
+    // The creation sequence breaks ties, so the in-place sort keeps the older first without a stable sort's buffer.
+    const auto before = [](const Entry& a, const Entry& b) {
         if (a.sortingOrder != b.sortingOrder) {
             return a.sortingOrder < b.sortingOrder;
         }
-        return a.z > b.z;
-    });
-    return entries;
+        if (a.z != b.z) {
+            return a.z > b.z;
+        }
+        return a.sequence < b.sequence;
+    };
+    if (!std::is_sorted(entries.begin(), entries.end(), before)) {
+        std::sort(entries.begin(), entries.end(), before);
+    }
 }
 
 }

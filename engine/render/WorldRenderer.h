@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/render/SpriteBatch.h"
+
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Engine {
@@ -7,12 +11,14 @@ namespace Engine {
 class Camera;
 class Renderer;
 class RenderDevice;
+class RendererList;
 class Runtime;
 
 // The world pass. Installed on a runtime, it starts every frame in the Render phase: it clears the current
 // RenderDevice service to the main camera's background and draws every live Renderer as the main camera sees
-// it. It must be installed before the interface pass, whose drawing then lands on top; the platform presents
-// with EndFrame after the step. Without a device nothing is drawn.
+// it, joining consecutive sprites of one texture into one draw call. It must be installed before the interface
+// pass, whose drawing then lands on top; the platform presents with EndFrame after the step. Without a device
+// nothing is drawn. A steady frame allocates nothing.
 class WorldRenderer {
 public:
     explicit WorldRenderer(Runtime& runtime);
@@ -25,7 +31,7 @@ public:
 
     void RenderFrame();
     // Draws without starting a frame.
-    static void Draw(const Camera& camera, RenderDevice& device);
+    void Draw(const Camera& camera, RenderDevice& device);
     // The live renderers of the current runtime in drawing order.
     [[nodiscard]] static std::vector<const Renderer*> DrawOrder();
 
@@ -34,11 +40,16 @@ private:
         const Renderer* renderer;
         int sortingOrder;
         float z;
+        std::uint64_t sequence;
     };
 
-    [[nodiscard]] static std::vector<Entry> SortedEntries();
+    // Fills the list (keeping its storage) with the live renderers in drawing order.
+    static void Sort(RendererList& renderers, std::vector<Entry>& entries);
 
     Runtime& _runtime;
+    std::shared_ptr<RendererList> _renderers;
+    std::vector<Entry> _entries;
+    SpriteBatch _batch;
     int _handler;
 };
 

@@ -48,6 +48,7 @@ void HeadlessRenderDevice::BeginFrame(Color clear)
     _clearColor = clear;
     _clip.reset();
     _sprites.clear();
+    _batches.clear();
     _rects.clear();
     _lines.clear();
 }
@@ -65,6 +66,18 @@ void HeadlessRenderDevice::DrawSpriteMirrored(
     ++_spriteDrawCount;
     _lastSpriteRect = destination;
     _sprites.push_back({sprite.name, destination, rotationDegrees, tint, flipX, flipY});
+}
+
+void HeadlessRenderDevice::DrawSprites(std::span<const SpriteQuad> quads)
+{
+    ++_batchCount;
+    _batches.push_back(quads.size());
+    for (const SpriteQuad& quad : quads) {
+        ++_spriteDrawCount;
+        _lastSpriteRect = quad.destination;
+        _sprites.push_back(
+            {quad.sprite->name, quad.destination, quad.rotationDegrees, quad.tint, quad.flipX, quad.flipY});
+    }
 }
 
 void HeadlessRenderDevice::FillRect(const Rect& destination, Color color)

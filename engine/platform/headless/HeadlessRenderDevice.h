@@ -54,6 +54,7 @@ public:
     void DrawSprite(const Sprite& sprite, const Rect& destination, float rotationDegrees, Color tint) override;
     void DrawSpriteMirrored(const Sprite& sprite, const Rect& destination, float rotationDegrees, Color tint,
         bool flipX, bool flipY) override;
+    void DrawSprites(std::span<const SpriteQuad> quads) override;
     void FillRect(const Rect& destination, Color color) override;
     void DrawLine(Vector2 from, Vector2 to, float width, Color color) override;
     void SetClipRect(std::optional<Rect> clip) override { _clip = clip; }
@@ -64,6 +65,8 @@ public:
     [[nodiscard]] static Vector2 EstimateTextSize(const std::string& utf8, const TextStyle& style);
 
     [[nodiscard]] const std::vector<SpriteDraw>& Sprites() const { return _sprites; }
+    // The sprites of each DrawSprites call of the frame, call by call.
+    [[nodiscard]] const std::vector<std::size_t>& Batches() const { return _batches; }
     [[nodiscard]] const std::vector<RectFill>& Rects() const { return _rects; }
     [[nodiscard]] const std::vector<LineDraw>& Lines() const { return _lines; }
     [[nodiscard]] const std::vector<TextRender>& Texts() const { return _texts; }
@@ -74,6 +77,7 @@ public:
     [[nodiscard]] int FramesBegun() const { return _framesBegun; }
     [[nodiscard]] int FramesEnded() const { return _framesEnded; }
     [[nodiscard]] int SpriteDrawCount() const { return _spriteDrawCount; }
+    [[nodiscard]] int BatchCount() const { return _batchCount; }
     [[nodiscard]] int RectFillCount() const { return _rectFillCount; }
     [[nodiscard]] int LineDrawCount() const { return _lineDrawCount; }
     [[nodiscard]] std::optional<Rect> LastSpriteRect() const { return _lastSpriteRect; }
@@ -81,6 +85,7 @@ public:
 private:
     Vector2 _outputSize;
     std::vector<SpriteDraw> _sprites;
+    std::vector<std::size_t> _batches;
     std::vector<RectFill> _rects;
     std::vector<LineDraw> _lines;
     std::vector<TextRender> _texts;
@@ -90,6 +95,7 @@ private:
     int _framesBegun = 0;
     int _framesEnded = 0;
     int _spriteDrawCount = 0;
+    int _batchCount = 0;
     int _rectFillCount = 0;
     int _lineDrawCount = 0;
     std::optional<Rect> _lastSpriteRect;

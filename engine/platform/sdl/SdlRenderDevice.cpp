@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/SdlRenderDevice.h"
 
 #include "engine/log/Log.h"
+#include "engine/math/Rotation.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -129,6 +130,57 @@ void SdlRenderDevice::DrawSpriteMirrored(
     // SDL turns clockwise on a screen whose y grows downwards.
     SDL_RenderCopyExF(
         _renderer, handle, &source, &target, -rotationDegrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderDevice::DrawSprites(std::span<const SpriteQuad> quads)
+{
+    if (quads.empty()) {
+        return;
+    }
+    const Texture* shared = quads.front().sprite->texture.get();
+    const auto* texture = dynamic_cast<const SdlTexture*>(shared);
+    // Without a texture of this device the quads draw as plain rectangles of their tint.
+    SDL_Texture* handle = texture != nullptr ? texture->For(*this) : nullptr;
+    const float width = handle != nullptr ? static_cast<float>(texture->Width()) : 1.0f;
+    const float height = handle != nullptr ? static_cast<float>(texture->Height()) : 1.0f;
+    _vertices.clear();
+    _indices.clear();
+    for (const SpriteQuad& quad : quads) {
+        const Rect& region = quad.region;
+        float left = region.x / width;
+        float right = (region.x + region.width) / width;
+        float top = region.y / height;
+        float bottom = (region.y + region.height) / height;
+        if (quad.flipX) {
+            std::swap(left, right);
+        }
+        if (quad.flipY) {
+            std::swap(top, bottom);
+        }
+        const Rect& target = quad.destination;
+        const float centreX = target.x + target.width * 0.5f;
+        const float centreY = target.y + target.height * 0.5f;
+        const float halfWidth = target.width * 0.5f;
+        const float halfHeight = target.height * 0.5f;
+        // Counter-clockwise on a screen whose y grows downwards.
+        const float radians = quad.rotationDegrees * DegreesToRadians;
+        const float c = std::cos(radians);
+        const float s = std::sin(radians);
+        const SDL_Color color = ToSdl(quad.tint);
+        auto corner = [&](float x, float y, float u, float v) {
+            return SDL_Vertex{{centreX + x * c + y * s, centreY - x * s + y * c}, color, {u, v}};
+        };
+        const int first = static_cast<int>(_vertices.size());
+        _vertices.push_back(corner(-halfWidth, -halfHeight, left, top));
+        _vertices.push_back(corner(halfWidth, -halfHeight, right, top));
+        _vertices.push_back(corner(halfWidth, halfHeight, right, bottom));
+        _vertices.push_back(corner(-halfWidth, halfHeight, left, bottom));
+        for (const int index : {0, 1, 2, 2, 3, 0}) {
+            _indices.push_back(first + index);
+        }
+    }
+    SDL_RenderGeometry(_renderer, handle, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
+        static_cast<int>(_indices.size()));
 }
 
 void SdlRenderDevice::FillRect(const Rect& destination, Color color)

@@ -5,8 +5,10 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 struct SDL_Renderer;
+struct SDL_Vertex;
 struct SDL_Surface;
 struct _TTF_Font;
 
@@ -26,6 +28,8 @@ public:
     void DrawSprite(const Sprite& sprite, const Rect& destination, float rotationDegrees, Color tint) override;
     void DrawSpriteMirrored(const Sprite& sprite, const Rect& destination, float rotationDegrees, Color tint,
         bool flipX, bool flipY) override;
+    // One SDL_RenderGeometry call for the whole batch.
+    void DrawSprites(std::span<const SpriteQuad> quads) override;
     void FillRect(const Rect& destination, Color color) override;
     void DrawLine(Vector2 from, Vector2 to, float width, Color color) override;
     void SetClipRect(std::optional<Rect> clip) override;
@@ -47,6 +51,9 @@ private:
     std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
     bool _ttfReady = false;
     std::map<FontKey, std::unique_ptr<_TTF_Font, FontCloser>> _fonts;
+    // Batch geometry; keeps its storage from frame to frame.
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
 };
 
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -240,6 +241,73 @@ TEST_F(WorldRendererTest, ParticlesDrawAsSquaresOrTheirSprite)
     runtime.Step();
     EXPECT_TRUE(device->Rects().empty());
     EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"dot", "dot", "dot"}));
+}
+
+class TestTexture final : public Engine::Texture {
+public:
+    [[nodiscard]] int Width() const override { return 256; }
+    [[nodiscard]] int Height() const override { return 256; }
+};
+
+TEST_F(WorldRendererTest, JoinsNeighboursOfOneTextureWithoutChangingTheDrawnOrder)
+{
+    const auto atlasA = std::make_shared<TestTexture>();
+    const auto atlasB = std::make_shared<TestTexture>();
+    auto add = [this](const std::string& name, const std::shared_ptr<TestTexture>& texture, int order) {
+        auto sprite = std::make_shared<Engine::Sprite>(*MakeSprite(name));
+        sprite->texture = texture;
+        AddSprite(name, order).SetSprite(sprite);
+    };
+    add("a1", atlasA, 0);
+    add("b1", atlasB, 0);
+    add("a2", atlasA, 0);
+    add("a4", atlasA, 1);
+    add("b2", atlasB, 2);
+    add("b3", atlasB, 3);
+    add("a3", atlasA, 0);
+    auto& line = GameObject::Create("line").AddComponent<Engine::LineRenderer>();
+    line.SetPositions({{0, 0, 0}, {1, 0, 0}});
+    line.sortingOrder = 2;
+
+    runtime.Step();
+
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"a1", "b1", "a2", "a3", "a4", "b2", "b3"}));
+    // The line between b2 and b3 ends b2's batch though both share a texture.
+    EXPECT_EQ(device->Batches(), (std::vector<std::size_t>{1, 1, 3, 1, 1}));
+    EXPECT_EQ(device->Lines().size(), 1u);
+    EXPECT_EQ(device->BatchCount(), 5);
+}
+
+TEST_F(WorldRendererTest, FollowsRenderersAsTheyAreEnabledDisabledAndDestroyedKeepingCreationOrder)
+{
+    auto& first = AddSprite("first");
+    auto& second = AddSprite("second");
+    auto& third = AddSprite("third");
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::vector<std::string> drawn;
+    };
+    const Case cases[] = {
+        {"all live", [] {}, {"first", "second", "third"}},
+        {"first disabled", [&] { first.SetEnabled(false); }, {"second", "third"}},
+        {"first enabled again, in its place", [&] { first.SetEnabled(true); }, {"first", "second", "third"}},
+        {"off and on within a frame",
+            [&] {
+                second.SetEnabled(false);
+                second.SetEnabled(true);
+            },
+            {"first", "second", "third"}},
+        {"second destroyed", [&] { Engine::Destroy(&second.Object()); }, {"first", "third"}},
+        {"third's object inactive", [&] { third.Object().SetActive(false); }, {"first"}},
+        {"third's object active again", [&] { third.Object().SetActive(true); }, {"first", "third"}},
+        {"a newer one", [&] { AddSprite("fourth"); }, {"first", "third", "fourth"}},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        runtime.Step();
+        EXPECT_EQ(DrawnNames(), c.drawn) << c.name;
+    }
 }
 
 }
