@@ -3,19 +3,75 @@
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Vector2.h"
+#include "game/characters/Unit.h"
+#include "game/systems/EnemyUnitStats.h"
+#include "game/systems/FormationCatalogue.h"
+#include "game/systems/LevelRangeDifficultySetting.h"
+#include "game/systems/UnitStats.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Systems {
 
-// Runs the ordinary levels; for now it keeps the player's level counters.
+// Runs the ordinary levels: the player's level counters, the formation file and the choice of the
+// level's formation, and the enemies' statistics.
 class LevelCreatorSystem : public Engine::Component {
 public:
+    using UnitType = Characters::Unit::UnitType;
+    using EnemyStatsMap = std::map<UnitType, EnemyUnitStats>;
+
+    // A formation cell value v in 1 to 3 is enemy type v - 1.
+    enum class EnemyType { Pawn = 0, Archer = 1, Catapult = 2 };
+
     [[nodiscard]] static LevelCreatorSystem* Instance() { return _instance.Get(); }
 
     int CurrentLevel = 1;
     int CurrentFormationLevel = 1;
 
+    // The formation file's text; nothing until the scene assigns it.
+    std::optional<std::string> formationJsonFile;
+    Engine::Vector2 spawnAreaMin{-2.0f, 0.0f};
+    Engine::Vector2 spawnAreaMax{2.0f, 4.0f};
+
+    float defaultStatIncreasePercentage = 0.25f;
+    std::vector<LevelRangeDifficultySetting> levelDifficultySettings;
+
     // Reads the five level counters from the saved progress.
     Engine::Task<void> LoadLevel();
+    void SaveLevel() const;
+
+    // Reads and checks the formation file into the catalogue; a file with no usable formation leaves
+    // the catalogue empty and FormationError set.
+    void LoadFormationsFromJson();
+    [[nodiscard]] const std::string& FormationError() const { return _formationError; }
+    [[nodiscard]] const FormationCatalogue& Formations() const { return _catalogue; }
+    [[nodiscard]] const Formation* SelectFormation(int targetWeight);
+    // The level's formation: the saved one when the file still holds it, else a new choice, which is
+    // kept so that a lost level replays it. Nothing when the catalogue is empty.
+    [[nodiscard]] const Formation* ChooseLevelFormation();
+    [[nodiscard]] int CurrentFormationId() const { return _currentFormationId; }
+
+    // The enemy statistics of the level about to be played: the saved ones of a level lost before,
+    // else calculated from the player's upgraded units.
+    void SetupEnemyStats();
+    [[nodiscard]] float GetPercentageIncreaseForLevel(int level) const;
+    void DetermineEnemyStatPercentageIncrease();
+    [[nodiscard]] std::map<UnitType, UnitStats> GetPlayerUpgradedStatsPerUnitType() const;
+    [[nodiscard]] float GetStatMultiplierForConsecutiveWinOrLoss() const;
+    void CalculateEnemyStatsPerUnitType();
+    [[nodiscard]] float EnemyStatPercentageIncrease() const { return _enemyStatPercentageIncrease; }
+    [[nodiscard]] const EnemyStatsMap& EnemyStatsPerUnitType() const { return _enemyStatsPerUnitType; }
+
+    [[nodiscard]] static int GetBaseGoldWorth(UnitType type);
+    [[nodiscard]] static int CalculateEnemyGoldWorth(int baseGoldWorth, int level);
+    [[nodiscard]] static UnitType ConvertEnemyTypeToUnitType(EnemyType enemyType);
+
+    // Moves the counters on after a level and keeps or drops the level's saved enemy statistics.
+    void UpdateGameState(bool playerWon);
 
 protected:
     void Awake() override;
@@ -27,6 +83,13 @@ private:
     int _currentFormationId = -1;
     int _consecutiveWins = 0;
     int _consecutiveDefeats = 0;
+
+    FormationCatalogue _catalogue;
+    std::string _formationError;
+
+    float _enemyStatPercentageIncrease = 0.0f;
+    std::map<UnitType, UnitStats> _playerUpgradedStats;
+    EnemyStatsMap _enemyStatsPerUnitType;
 };
 
 }

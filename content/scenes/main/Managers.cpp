@@ -1,5 +1,7 @@
 #include "content/scenes/main/MainSceneBuilders.h"
 
+#include "content/resources/TextAsset.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteLibrary.h"
 #include "game/managers/DataManager.h"
@@ -17,6 +19,8 @@
 
 namespace Content::MainScene {
 namespace {
+
+constexpr const char* FormationFile = "levels/formations.json";
 
 template <class T>
 T& Manager(const char* name)
@@ -37,7 +41,11 @@ void BuildManagers()
     Manager<Managers::EnergyManager>("EnergyManager");
     Manager<Managers::UnitManager>("UnitManager");
     Manager<Managers::EthernetCheckerManager>("EthernetCheckerManager");
-    Manager<Systems::LevelCreatorSystem>("LevelCreatorSystem");
+    auto& levels = Manager<Systems::LevelCreatorSystem>("LevelCreatorSystem");
+    levels.formationJsonFile = LoadTextAsset(FormationFile);
+    levels.defaultStatIncreasePercentage = 0.25f;
+    // Early levels meet enemies only a little stronger than the player's own units.
+    levels.levelDifficultySettings = {{1, 3, 0.05f}, {4, 10, 0.15f}, {11, 30, 0.2f}};
     Manager<Systems::BossLevelCreatorSystem>("BossLevelCreatorSystem");
 
     auto& ui = Manager<Managers::UIManager>("UIManager");

@@ -1,0 +1,22 @@
+#include "content/resources/TextAsset.h"
+
+#include "engine/log/Log.h"
+#include "engine/prefs/DurableFile.h"
+
+#include <filesystem>
+
+namespace Content {
+
+std::optional<std::string> LoadTextAsset(const std::string& relativePath)
+{
+    const std::filesystem::path path = std::filesystem::path(SKIRMISH_CONTENT_DIR) / relativePath;
+    Engine::DurableFile::ReadResult read = Engine::DurableFile::Read(path);
+    if (read.status != Engine::DurableFile::ReadStatus::Read) {
+        Engine::Log::Error("Text asset '" + path.string() + "' could not be read" +
+                           (read.error.empty() ? std::string(".") : ": " + read.error));
+        return std::nullopt;
+    }
+    return std::move(read.text);
+}
+
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Content {
+
+// A text file shipped in content/, read whole; nothing, with the error logged, when it cannot be read.
+[[nodiscard]] std::optional<std::string> LoadTextAsset(const std::string& relativePath);
+
+}
