@@ -3,8 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Engine {
@@ -48,30 +47,52 @@ bool WriteAll(int descriptor, std::string_view text)
     return true;
 }
 
+// Reads to the end, or until more than maxBytes have come; false on a read error.
+bool ReadAll(int descriptor, std::uintmax_t maxBytes, std::string& text)
+{
+    char buffer[65536];
+    while (text.size() <= maxBytes) {
+        const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        if (count == 0) {
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
+    return true;
 }
 
-DurableFile::ReadResult DurableFile::Read(const std::filesystem::path& path)
+}
+
+DurableFile::ReadResult DurableFile::Read(const std::filesystem::path& path, std::uintmax_t maxBytes)
 {
-    std::error_code code;
-    const auto status = std::filesystem::status(path, code);
-    if (status.type() == std::filesystem::file_type::not_found) {
-        return {ReadStatus::Missing, {}, {}};
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        const int openError = errno;
+        if (openError == ENOENT) {
+            return {ReadStatus::Missing, {}, {}};
+        }
+        const bool denied = openError == EACCES || openError == EPERM;
+        return {denied ? ReadStatus::Denied : ReadStatus::Failed, {}, Describe("cannot open", path, openError)};
     }
-    if (code) {
-        return {ReadStatus::Failed, {}, "cannot inspect " + path.string() + ": " + code.message()};
+    ReadResult result{ReadStatus::Read, {}, {}};
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        result = {ReadStatus::Failed, {}, Describe("cannot inspect", path, errno)};
+    } else if (!S_ISREG(status.st_mode)) {
+        result = {ReadStatus::Failed, {}, path.string() + " is not a regular file"};
+    } else if (!ReadAll(descriptor, maxBytes, result.text)) {
+        result = {ReadStatus::Failed, {}, Describe("cannot read", path, errno)};
+    } else if (result.text.size() > maxBytes) {
+        result = {ReadStatus::TooLarge, {}, path.string() + " is larger than " + std::to_string(maxBytes) + " bytes"};
     }
-    if (status.type() != std::filesystem::file_type::regular) {
-        return {ReadStatus::Failed, {}, path.string() + " is not a regular file"};
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return {ReadStatus::Failed, {}, "cannot open " + path.string()};
-    }
-    std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) {
-        return {ReadStatus::Failed, {}, "cannot read " + path.string()};
-    }
-    return {ReadStatus::Read, std::move(text), {}};
+    ::close(descriptor);
+    return result;
 }
 
 bool DurableFile::Replace(const std::filesystem::path& path, std::string_view text, std::string& error)
@@ -110,11 +131,15 @@ std::optional<std::filesystem::path> DurableFile::MoveAside(const std::filesyste
 {
     std::filesystem::path target;
     for (int attempt = 1;; ++attempt) {
-        target = path;
-        target += "." + std::string(tag);
+        // Appended piece by piece: a "." + text temporary trips a false -Wrestrict of GCC 12 at -O2.
+        std::string suffix(1, '.');
+        suffix += tag;
         if (attempt > 1) {
-            target += "-" + std::to_string(attempt);
+            suffix += '-';
+            suffix += std::to_string(attempt);
         }
+        target = path;
+        target += suffix;
         std::error_code code;
         if (!std::filesystem::exists(std::filesystem::symlink_status(target, code))) {
             break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,14 +12,15 @@ namespace Engine {
 // and once Replace returns true the new contents survive a power loss.
 class DurableFile {
 public:
-    enum class ReadStatus { Read, Missing, Failed };
+    // Denied: the file exists but this user may not read it. TooLarge: more than the reader's limit.
+    enum class ReadStatus { Read, Missing, Denied, TooLarge, Failed };
     struct ReadResult {
         ReadStatus status = ReadStatus::Missing;
         std::string text;
         std::string error;
     };
 
-    [[nodiscard]] static ReadResult Read(const std::filesystem::path& path);
+    [[nodiscard]] static ReadResult Read(const std::filesystem::path& path, std::uintmax_t maxBytes);
     // Writes a sibling temporary file, syncs it, renames it over the target and syncs the folder.
     [[nodiscard]] static bool Replace(const std::filesystem::path& path, std::string_view text, std::string& error);
     // Renames the file (or folder) to a free name made from its own name and the tag; the new path.

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Engine {
 
@@ -16,12 +18,14 @@ public:
     static void SetInt(std::string_view key, std::int32_t value) { Store().SetInt(key, value); }
     static void SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
     static void SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
+    static void SetValue(std::string_view key, PreferenceValue value) { Store().SetValue(key, std::move(value)); }
     [[nodiscard]] static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) { return Store().GetInt(key, defaultValue); }
     [[nodiscard]] static float GetFloat(std::string_view key, float defaultValue = 0.0f) { return Store().GetFloat(key, defaultValue); }
     [[nodiscard]] static std::string GetString(std::string_view key, std::string_view defaultValue = {})
     {
         return Store().GetString(key, defaultValue);
     }
+    [[nodiscard]] static std::optional<PreferenceValue> GetValue(std::string_view key) { return Store().GetValue(key); }
     [[nodiscard]] static bool HasKey(std::string_view key) { return Store().HasKey(key); }
     static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }

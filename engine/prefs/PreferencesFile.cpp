@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -122,6 +123,16 @@ std::optional<PreferenceValue> EntryFromJson(const Json& entry, std::string& err
     return std::nullopt;
 }
 
+}
+
+bool SameValue(const PreferenceValue& left, const PreferenceValue& right)
+{
+    const auto* leftFloat = std::get_if<float>(&left);
+    const auto* rightFloat = std::get_if<float>(&right);
+    if (leftFloat != nullptr && rightFloat != nullptr) {
+        return std::bit_cast<std::uint32_t>(*leftFloat) == std::bit_cast<std::uint32_t>(*rightFloat);
+    }
+    return left == right;
 }
 
 std::string PreferencesFile::Serialize(const PreferenceEntries& entries)

@@ -13,6 +13,9 @@ namespace Engine {
 using PreferenceValue = std::variant<std::int32_t, float, std::string>;
 using PreferenceEntries = std::map<std::string, PreferenceValue, std::less<>>;
 
+// Same type and value; floats compare by their bits, so that -0 differs from 0 and a NaN equals itself.
+[[nodiscard]] bool SameValue(const PreferenceValue& left, const PreferenceValue& right);
+
 // The on-disk form of the preferences: a versioned JSON document whose entries carry a SHA-256
 // checksum, so that a damaged or foreign file is recognised instead of being read as progress.
 class PreferencesFile {

@@ -3,7 +3,6 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/DurableFile.h"
 
-#include <bit>
 #include <chrono>
 #include <ctime>
 #include <utility>
@@ -12,7 +11,8 @@ namespace Engine {
 namespace {
 
 struct Candidate {
-    enum class State { Good, Missing, Damaged };
+    // Locked: the file is there but may not be read by this user, which is no sign of damage.
+    enum class State { Good, Missing, Damaged, Locked };
     State state = State::Missing;
     PreferenceEntries entries;
     std::string text;
@@ -21,12 +21,17 @@ struct Candidate {
 
 Candidate ReadCandidate(const std::filesystem::path& path)
 {
-    auto read = DurableFile::Read(path);
-    if (read.status == DurableFile::ReadStatus::Missing) {
+    auto read = DurableFile::Read(path, PreferencesStore::MaxFileBytes);
+    switch (read.status) {
+    case DurableFile::ReadStatus::Missing:
         return {};
-    }
-    if (read.status == DurableFile::ReadStatus::Failed) {
+    case DurableFile::ReadStatus::Denied:
+        return {Candidate::State::Locked, {}, {}, read.error};
+    case DurableFile::ReadStatus::TooLarge:
+    case DurableFile::ReadStatus::Failed:
         return {Candidate::State::Damaged, {}, {}, read.error};
+    case DurableFile::ReadStatus::Read:
+        break;
     }
     auto parsed = PreferencesFile::Parse(read.text);
     if (!parsed.entries) {
@@ -43,17 +48,6 @@ std::string DamagedTag()
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
     return std::string("damaged-") + stamp;
-}
-
-// Floats compare by their bits so that -0 replaces 0 and a NaN equals itself.
-bool SameValue(const PreferenceValue& left, const PreferenceValue& right)
-{
-    const auto* leftFloat = std::get_if<float>(&left);
-    const auto* rightFloat = std::get_if<float>(&right);
-    if (leftFloat != nullptr && rightFloat != nullptr) {
-        return std::bit_cast<std::uint32_t>(*leftFloat) == std::bit_cast<std::uint32_t>(*rightFloat);
-    }
-    return left == right;
 }
 
 // Keeps a damaged file for inspection and out of the way of the next save; the text for the log.
@@ -91,6 +85,7 @@ std::filesystem::path PreferencesStore::BackupPath() const
 void PreferencesStore::Load()
 {
     const auto primaryPath = FilePath();
+    const auto backupPath = BackupPath();
     auto primary = ReadCandidate(primaryPath);
     if (primary.state == Candidate::State::Good) {
         _entries = std::move(primary.entries);
@@ -98,14 +93,22 @@ void PreferencesStore::Load()
         return;
     }
     const bool primaryDamaged = primary.state == Candidate::State::Damaged;
+    _primaryLocked = primary.state == Candidate::State::Locked;
     if (primaryDamaged) {
         Log::Error("Preferences file " + primaryPath.string() + " is damaged: " + primary.error + "; " + SetAside(primaryPath));
+    } else if (_primaryLocked) {
+        Log::Error("Preferences file " + primaryPath.string() + " is not readable (" + primary.error +
+            "); it is left as it is and the preferences go on in the backup " + backupPath.string());
     }
 
-    const auto backupPath = BackupPath();
     auto backup = ReadCandidate(backupPath);
     if (backup.state == Candidate::State::Good) {
         _entries = std::move(backup.entries);
+        if (_primaryLocked) {
+            // The backup is the file the store lives in until the main one can be read again.
+            _savedText = std::move(backup.text);
+            return;
+        }
         // Rewrites the main file from the backup at the next flush; the backup itself stays untouched.
         _dirty = true;
         if (primaryDamaged) {
@@ -115,15 +118,19 @@ void PreferencesStore::Load()
         }
         return;
     }
+    _backupLocked = backup.state == Candidate::State::Locked;
     if (backup.state == Candidate::State::Damaged) {
         Log::Error("Preferences backup " + backupPath.string() + " is damaged: " + backup.error + "; " + SetAside(backupPath)
             + "; starting with empty preferences");
-    } else if (primaryDamaged) {
+    } else if (_backupLocked) {
+        Log::Error("Preferences backup " + backupPath.string() + " is not readable (" + backup.error +
+            "); it is left as it is; starting with empty preferences");
+    } else if (primaryDamaged || _primaryLocked) {
         Log::Error("No preferences backup at " + backupPath.string() + "; starting with empty preferences");
     }
 }
 
-void PreferencesStore::Set(std::string_view key, PreferenceValue value)
+void PreferencesStore::SetValue(std::string_view key, PreferenceValue value)
 {
     if (!PreferencesFile::IsStorableText(key)) {
         Log::Error("Preference key refused: it is not valid UTF-8");
@@ -144,9 +151,9 @@ void PreferencesStore::Set(std::string_view key, PreferenceValue value)
     }
 }
 
-void PreferencesStore::SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
-void PreferencesStore::SetFloat(std::string_view key, float value) { Set(key, value); }
-void PreferencesStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void PreferencesStore::SetInt(std::string_view key, std::int32_t value) { SetValue(key, value); }
+void PreferencesStore::SetFloat(std::string_view key, float value) { SetValue(key, value); }
+void PreferencesStore::SetString(std::string_view key, std::string_view value) { SetValue(key, std::string(value)); }
 
 template <class T>
 std::optional<T> PreferencesStore::Get(std::string_view key) const
@@ -171,6 +178,13 @@ std::string PreferencesStore::GetString(std::string_view key, std::string_view d
 {
     auto value = Get<std::string>(key);
     return value ? std::move(*value) : std::string(defaultValue);
+}
+
+std::optional<PreferenceValue> PreferencesStore::GetValue(std::string_view key) const
+{
+    std::lock_guard lock(_mutex);
+    auto found = _entries.find(key);
+    return found != _entries.end() ? std::optional<PreferenceValue>(found->second) : std::nullopt;
 }
 
 bool PreferencesStore::HasKey(std::string_view key) const
@@ -226,14 +240,32 @@ bool PreferencesStore::SaveLocked()
         ReportSaveFailure("cannot create the folder " + _folder.string() + ": " + code.message());
         return false;
     }
-    std::string error;
-    if (_savedText && !DurableFile::Replace(BackupPath(), *_savedText, error)) {
-        ReportSaveFailure(error);
+    // A file that large would be set aside as damaged when it is next read.
+    if (text.size() > MaxFileBytes) {
+        ReportSaveFailure("the preferences take " + std::to_string(text.size()) + " bytes, more than the " +
+            std::to_string(MaxFileBytes) + " a preferences file may hold");
         return false;
     }
-    if (!DurableFile::Replace(FilePath(), text, error)) {
-        ReportSaveFailure(error);
+    // A file this user may not read could hold progress of its own, so it is never replaced.
+    if (_primaryLocked && _backupLocked) {
+        ReportSaveFailure("neither " + FilePath().string() + " nor its backup is readable, and neither is replaced");
         return false;
+    }
+    std::string error;
+    if (_primaryLocked) {
+        if (!DurableFile::Replace(BackupPath(), text, error)) {
+            ReportSaveFailure(error);
+            return false;
+        }
+    } else {
+        if (_savedText && !_backupLocked && !DurableFile::Replace(BackupPath(), *_savedText, error)) {
+            ReportSaveFailure(error);
+            return false;
+        }
+        if (!DurableFile::Replace(FilePath(), text, error)) {
+            ReportSaveFailure(error);
+            return false;
+        }
     }
     _savedText = std::move(text);
     _dirty = false;

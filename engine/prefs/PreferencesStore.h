@@ -19,6 +19,8 @@ class PreferencesStore {
 public:
     static constexpr std::string_view FileName = "preferences.json";
     static constexpr std::string_view BackupSuffix = ".bak";
+    // A larger file is not one the game wrote; it is treated as damaged.
+    static constexpr std::uintmax_t MaxFileBytes = 1024 * 1024;
 
     explicit PreferencesStore(std::filesystem::path folder);
     // Writes pending changes, so that closing the store never drops them.
@@ -30,12 +32,15 @@ public:
     void SetInt(std::string_view key, std::int32_t value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
+    void SetValue(std::string_view key, PreferenceValue value);
 
     // The stored value, or the default when the key is absent or holds another type.
     [[nodiscard]] std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
     [[nodiscard]] float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     [[nodiscard]] std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
 
+    // The stored value whatever its type; nothing when the key is absent.
+    [[nodiscard]] std::optional<PreferenceValue> GetValue(std::string_view key) const;
     [[nodiscard]] bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
@@ -51,7 +56,6 @@ public:
 
 private:
     void Load();
-    void Set(std::string_view key, PreferenceValue value);
     // The stored value when the key holds one of the type.
     template <class T>
     [[nodiscard]] std::optional<T> Get(std::string_view key) const;
@@ -65,6 +69,9 @@ private:
     std::optional<std::string> _savedText;
     bool _dirty = false;
     bool _saveFailing = false;
+    // Files that exist but may not be read by this user; while the main one is, the store lives in the backup.
+    bool _primaryLocked = false;
+    bool _backupLocked = false;
 };
 
 }

@@ -3,6 +3,7 @@
 #include "engine/prefs/Preferences.h"
 #include "game/managers/SaveManager.h"
 #include "game/managers/SoundManager.h"
+#include "game/managers/StoredEntries.h"
 
 namespace Managers {
 
@@ -18,11 +19,11 @@ void DataManager::ToggleMusicStatus() { _musicStatus.SetValue(!_musicStatus.Valu
 
 void DataManager::ToggleVibrationStatus() { _vibrationStatus.SetValue(!_vibrationStatus.Value()); }
 
-void DataManager::LoadMusicStatus() { _musicStatus.SetValue(Engine::Preferences::GetInt(MusicStatusKey, 1) == 1); }
+void DataManager::LoadMusicStatus() { _musicStatus.SetValue(StoredEntries::GetInt(MusicStatusKey, 1) == 1); }
 
 void DataManager::LoadVibrationStatus()
 {
-    _vibrationStatus.SetValue(Engine::Preferences::GetInt(VibrationStatusKey, 1) == 1);
+    _vibrationStatus.SetValue(StoredEntries::GetInt(VibrationStatusKey, 1) == 1);
 }
 
 void DataManager::LoadFirstTime()
@@ -40,13 +41,13 @@ void DataManager::Subscribe()
 
 void DataManager::SaveMusicStatus()
 {
-    Engine::Preferences::SetInt(MusicStatusKey, _musicStatus.Value() ? 1 : 0);
+    StoredEntries::SetInt(MusicStatusKey, _musicStatus.Value() ? 1 : 0);
     Engine::Preferences::Save();
 }
 
 void DataManager::SaveVibrationStatus()
 {
-    Engine::Preferences::SetInt(VibrationStatusKey, _vibrationStatus.Value() ? 1 : 0);
+    StoredEntries::SetInt(VibrationStatusKey, _vibrationStatus.Value() ? 1 : 0);
     Engine::Preferences::Save();
 }
 

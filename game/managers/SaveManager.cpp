@@ -8,6 +8,7 @@
 #include "game/core/references/ObjectReferences.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/MapManager.h"
+#include "game/managers/StoredEntries.h"
 #include "game/managers/UpgradeGroup.h"
 #include "game/managers/UpgradeManager.h"
 #include "game/systems/BossLevelCreatorSystem.h"
@@ -17,6 +18,7 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <limits>
 
 namespace Managers {
@@ -37,18 +39,6 @@ std::string EnemyStatIncreaseKey(int level) { return SaveManager::EnemyStatIncre
 std::string UpgradeKey(const std::string& groupId, const std::string& upgradeId)
 {
     return "UpgradeGroup_" + groupId + "_" + upgradeId + "_Level";
-}
-
-// A stored integer outside its range is treated as absent.
-int LoadIntInRange(const char* key, int defaultValue, int min, int max)
-{
-    const int value = Preferences::GetInt(key, defaultValue);
-    if (value < min || value > max) {
-        Engine::Log::Warning(std::string("Stored value of '") + key + "' is out of range; using " +
-                             std::to_string(defaultValue) + ".");
-        return defaultValue;
-    }
-    return value;
 }
 
 std::optional<std::int64_t> ParseInt64(const std::string& text)
@@ -91,16 +81,25 @@ std::optional<Systems::EnemyUnitStats> ReadEnemyStats(int level, Characters::Uni
             return std::nullopt;
         }
     }
-    const auto goldWorth = ParseInt64(Preferences::GetString(EnemyStatsKey(level, type, "UnitGoldWorth")));
+    const auto goldWorthText = StoredEntries::FindText(EnemyStatsKey(level, type, "UnitGoldWorth"));
+    const auto goldWorth = goldWorthText ? ParseInt64(*goldWorthText) : std::nullopt;
     if (!goldWorth) {
         Engine::Log::Warning("Stored enemy gold worth of level " + std::to_string(level) + " for " +
                              std::string(Characters::Unit::ToString(type)) + " is not a whole number; ignored.");
         return std::nullopt;
     }
     Systems::EnemyUnitStats stats;
-    stats.MaxHealth = Preferences::GetFloat(EnemyStatsKey(level, type, "MaxHealth"));
-    stats.Attack = Preferences::GetFloat(EnemyStatsKey(level, type, "Attack"));
-    stats.AttackCooldown = Preferences::GetFloat(EnemyStatsKey(level, type, "AttackCooldown"));
+    float* const floats[] = {&stats.MaxHealth, &stats.Attack, &stats.AttackCooldown};
+    for (std::size_t index = 0; index < std::size(floats); ++index) {
+        const std::string key = EnemyStatsKey(level, type, StatisticNames[index]);
+        const auto value = StoredEntries::FindFloat(key);
+        if (!value) {
+            Engine::Log::Warning("Stored enemy statistics of level " + std::to_string(level) + " for " +
+                                 std::string(Characters::Unit::ToString(type)) + " are unreadable; ignored.");
+            return std::nullopt;
+        }
+        *floats[index] = *value;
+    }
     stats.UnitGoldWorth = *goldWorth;
     return stats;
 }
@@ -117,39 +116,39 @@ void RunLoadStep(const char* name, Step&& step)
 
 }
 
-void SaveManager::SaveCurrentLevel(int level) { Preferences::SetInt(CurrentLevelKey, level); }
-void SaveManager::SaveCurrentFormationLevel(int level) { Preferences::SetInt(CurrentFormationLevelKey, level); }
+void SaveManager::SaveCurrentLevel(int level) { StoredEntries::SetInt(CurrentLevelKey, level); }
+void SaveManager::SaveCurrentFormationLevel(int level) { StoredEntries::SetInt(CurrentFormationLevelKey, level); }
 void SaveManager::SaveFormationId(int formationId)
 {
-    Preferences::SetInt(CurrentFormationIdKey, formationId);
+    StoredEntries::SetInt(CurrentFormationIdKey, formationId);
     Preferences::Save();
 }
-void SaveManager::SaveConsecutiveWins(int wins) { Preferences::SetInt(ConsecutiveWinsKey, wins); }
-void SaveManager::SaveConsecutiveDefeats(int defeats) { Preferences::SetInt(ConsecutiveDefeatsKey, defeats); }
+void SaveManager::SaveConsecutiveWins(int wins) { StoredEntries::SetInt(ConsecutiveWinsKey, wins); }
+void SaveManager::SaveConsecutiveDefeats(int defeats) { StoredEntries::SetInt(ConsecutiveDefeatsKey, defeats); }
 void SaveManager::SaveBossProgress(int currentLevel)
 {
-    Preferences::SetInt(CurrentBossLevelKey, currentLevel);
+    StoredEntries::SetInt(CurrentBossLevelKey, currentLevel);
     Preferences::Save();
 }
 void SaveManager::SaveMapIndex(int index)
 {
-    Preferences::SetInt(MapIndexKey, index);
+    StoredEntries::SetInt(MapIndexKey, index);
     Preferences::Save();
 }
 void SaveManager::SaveAdSkipCount(int count)
 {
-    Preferences::SetInt(AdSkipCountKey, count);
+    StoredEntries::SetInt(AdSkipCountKey, count);
     Preferences::Save();
 }
 
-int SaveManager::LoadCurrentLevel() { return Preferences::GetInt(CurrentLevelKey, 1); }
-int SaveManager::LoadCurrentFormationLevel() { return Preferences::GetInt(CurrentFormationLevelKey, 1); }
-int SaveManager::LoadFormationId() { return Preferences::GetInt(CurrentFormationIdKey, -1); }
-int SaveManager::LoadConsecutiveWins() { return Preferences::GetInt(ConsecutiveWinsKey, 0); }
-int SaveManager::LoadConsecutiveDefeats() { return Preferences::GetInt(ConsecutiveDefeatsKey, 0); }
+int SaveManager::LoadCurrentLevel() { return StoredEntries::GetInt(CurrentLevelKey, 1, 1); }
+int SaveManager::LoadCurrentFormationLevel() { return StoredEntries::GetInt(CurrentFormationLevelKey, 1, 1); }
+int SaveManager::LoadFormationId() { return StoredEntries::GetInt(CurrentFormationIdKey, -1); }
+int SaveManager::LoadConsecutiveWins() { return StoredEntries::GetInt(ConsecutiveWinsKey, 0, 0); }
+int SaveManager::LoadConsecutiveDefeats() { return StoredEntries::GetInt(ConsecutiveDefeatsKey, 0, 0); }
 int SaveManager::LoadBossProgress()
 {
-    return LoadIntInRange(CurrentBossLevelKey, 1, 1, Systems::BossLevelCreatorSystem::BossLevelCount);
+    return StoredEntries::GetInt(CurrentBossLevelKey, 1, 1, Systems::BossLevelCreatorSystem::BossLevelCount);
 }
 int SaveManager::LoadMapIndex()
 {
@@ -157,47 +156,44 @@ int SaveManager::LoadMapIndex()
     const int last = maps != nullptr && !maps->mapObstaclesList.empty()
                          ? static_cast<int>(maps->mapObstaclesList.size()) - 1
                          : std::numeric_limits<int>::max();
-    return LoadIntInRange(MapIndexKey, 0, 0, last);
+    return StoredEntries::GetInt(MapIndexKey, 0, 0, last);
 }
-int SaveManager::LoadAdSkipCount() { return LoadIntInRange(AdSkipCountKey, 0, 0, 2); }
+int SaveManager::LoadAdSkipCount() { return StoredEntries::GetInt(AdSkipCountKey, 0, 0, 2); }
 
 void SaveManager::SaveUpgradeGroup(const UpgradeGroup& group)
 {
     for (const auto& [upgradeId, info] : group.Upgrades) {
-        Preferences::SetInt(UpgradeKey(group.ID, upgradeId), info.CurrentLevel);
+        StoredEntries::SetInt(UpgradeKey(group.ID, upgradeId), info.CurrentLevel);
     }
 }
 
-int SaveManager::LoadUpgradeLevel(const std::string& groupId, const std::string& upgradeId)
+int SaveManager::LoadUpgradeLevel(const std::string& groupId, const std::string& upgradeId, int highestLevel)
 {
-    const std::string key = UpgradeKey(groupId, upgradeId);
-    const int level = Preferences::GetInt(key, 1);
-    if (level < 1) {
-        Engine::Log::Warning("Stored value of '" + key + "' is below 1; using 1.");
-        return 1;
-    }
-    return level;
+    return StoredEntries::GetInt(UpgradeKey(groupId, upgradeId), 1, 1, highestLevel);
 }
 
 void SaveManager::SaveEnemyStatIncreaseForLevel(int level, float percentageIncrease)
 {
-    Preferences::SetFloat(EnemyStatIncreaseKey(level), percentageIncrease);
+    StoredEntries::SetFloat(EnemyStatIncreaseKey(level), percentageIncrease);
     Preferences::Save();
 }
 
-float SaveManager::LoadEnemyStatIncreaseForLevel(int level) { return Preferences::GetFloat(EnemyStatIncreaseKey(level), 0.0f); }
+float SaveManager::LoadEnemyStatIncreaseForLevel(int level)
+{
+    return StoredEntries::FindFloat(EnemyStatIncreaseKey(level)).value_or(0.0f);
+}
 
-bool SaveManager::HasEnemyStatIncreaseForLevel(int level) { return Preferences::HasKey(EnemyStatIncreaseKey(level)); }
+bool SaveManager::HasEnemyStatIncreaseForLevel(int level) { return StoredEntries::FindFloat(EnemyStatIncreaseKey(level)).has_value(); }
 
 void SaveManager::ClearEnemyStatIncreaseForLevel(int level) { Preferences::DeleteKey(EnemyStatIncreaseKey(level)); }
 
 void SaveManager::SaveEnemyStatsForLevel(int level, const EnemyStatsMap& enemyStats)
 {
     for (const auto& [type, stats] : enemyStats) {
-        Preferences::SetFloat(EnemyStatsKey(level, type, "MaxHealth"), stats.MaxHealth);
-        Preferences::SetFloat(EnemyStatsKey(level, type, "Attack"), stats.Attack);
-        Preferences::SetFloat(EnemyStatsKey(level, type, "AttackCooldown"), stats.AttackCooldown);
-        Preferences::SetString(EnemyStatsKey(level, type, "UnitGoldWorth"), std::to_string(stats.UnitGoldWorth));
+        StoredEntries::SetFloat(EnemyStatsKey(level, type, "MaxHealth"), stats.MaxHealth);
+        StoredEntries::SetFloat(EnemyStatsKey(level, type, "Attack"), stats.Attack);
+        StoredEntries::SetFloat(EnemyStatsKey(level, type, "AttackCooldown"), stats.AttackCooldown);
+        StoredEntries::SetText(EnemyStatsKey(level, type, "UnitGoldWorth"), std::to_string(stats.UnitGoldWorth));
     }
     Preferences::Save();
 }
@@ -270,7 +266,8 @@ void SaveManager::LoadCurrency()
     if (game == nullptr) {
         return;
     }
-    const std::string text = Preferences::GetString(PlayerCurrencyKey, FormatDouble(Core::NumericConstants::InitialPlayerCurrency));
+    const std::string text =
+        StoredEntries::FindText(PlayerCurrencyKey).value_or(FormatDouble(Core::NumericConstants::InitialPlayerCurrency));
     const auto wallet = ParseDouble(text);
     if (!wallet) {
         Engine::Log::Warning("Stored wallet '" + text + "' is not readable; starting from " +
@@ -293,31 +290,39 @@ void SaveManager::SaveCurrency()
         return;
     }
     _storedWallet = wallet;
-    Preferences::SetString(PlayerCurrencyKey, FormatDouble(wallet));
+    StoredEntries::SetText(PlayerCurrencyKey, FormatDouble(wallet));
 }
 
 void SaveManager::SetFirstTime()
 {
-    Preferences::SetInt(FirstTimeKey, 0);
+    StoredEntries::SetInt(FirstTimeKey, 0);
     Preferences::Save();
 }
 
-bool SaveManager::LoadFirstTime() const { return Preferences::GetInt(FirstTimeKey, 1) == 1; }
+bool SaveManager::LoadFirstTime() const { return StoredEntries::GetInt(FirstTimeKey, 1) == 1; }
 
 void SaveManager::SaveTutorialState(const Tutorial::TutorialState& state)
 {
-    Preferences::SetString(TutorialStateKey, state.ToJson());
+    StoredEntries::SetText(TutorialStateKey, state.ToJson());
     Preferences::Save();
 }
 
 std::optional<Tutorial::TutorialState> SaveManager::LoadTutorialState() const
 {
-    if (!Preferences::HasKey(TutorialStateKey)) {
+    const auto text = StoredEntries::FindText(TutorialStateKey);
+    if (!text) {
         return std::nullopt;
     }
-    auto state = Tutorial::TutorialState::FromJson(Preferences::GetString(TutorialStateKey));
+    auto state = Tutorial::TutorialState::FromJson(*text);
     if (!state) {
-        Engine::Log::Warning("Stored tutorial progress is not readable; the tutorial starts over.");
+        Engine::Log::Warning(std::string("Stored value of '") + TutorialStateKey +
+                             "' is not a readable tutorial record; the tutorial starts over.");
+        return std::nullopt;
+    }
+    if (state->lastGameState < 0 || state->lastGameState > static_cast<int>(GameManager::GameState::Test)) {
+        Engine::Log::Warning(std::string("Stored value of '") + TutorialStateKey + "' names the game state " +
+                             std::to_string(state->lastGameState) + ", which does not exist; the tutorial starts over.");
+        return std::nullopt;
     }
     return state;
 }

@@ -5,6 +5,7 @@
 #include "game/core/Singleton.h"
 #include "game/systems/EnemyUnitStats.h"
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -57,7 +58,9 @@ public:
     [[nodiscard]] static int LoadAdSkipCount();
 
     static void SaveUpgradeGroup(const UpgradeGroup& group);
-    [[nodiscard]] static int LoadUpgradeLevel(const std::string& groupId, const std::string& upgradeId);
+    // A stored level above the highest one the item can reach counts as absent.
+    [[nodiscard]] static int LoadUpgradeLevel(const std::string& groupId, const std::string& upgradeId,
+                                              int highestLevel = std::numeric_limits<int>::max());
 
     static void SaveEnemyStatIncreaseForLevel(int level, float percentageIncrease);
     [[nodiscard]] static float LoadEnemyStatIncreaseForLevel(int level);

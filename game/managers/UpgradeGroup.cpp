@@ -5,6 +5,7 @@
 #include "game/managers/SaveManager.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Managers {
 
@@ -31,14 +32,26 @@ const UpgradeInfo* UpgradeGroup::Find(const std::string& upgradeId) const
     return const_cast<UpgradeGroup*>(this)->Find(upgradeId);
 }
 
+double UpgradeGroup::CostAtLevel(const UpgradeInfo& info, int level)
+{
+    const float steps = static_cast<float>(level - 1);
+    return static_cast<double>(info.BaseCost * std::pow(1.2f, steps));
+}
+
 double UpgradeGroup::GetUpgradeCost(const std::string& upgradeId) const
 {
     const UpgradeInfo* info = Find(upgradeId);
-    if (info == nullptr) {
-        return 0.0;
+    return info != nullptr ? CostAtLevel(*info, info->CurrentLevel) : 0.0;
+}
+
+int UpgradeGroup::HighestLevel(const UpgradeInfo& info)
+{
+    // The price grows until it is no longer a number; the purchase at the level below is the last.
+    int level = 1;
+    while (level < std::numeric_limits<int>::max() && std::isfinite(CostAtLevel(info, level))) {
+        ++level;
     }
-    const float steps = static_cast<float>(info->CurrentLevel - 1);
-    return static_cast<double>(info->BaseCost * std::pow(1.2f, steps));
+    return level;
 }
 
 float UpgradeGroup::GetUpgradeValue(const std::string& upgradeId) const
@@ -76,7 +89,7 @@ void UpgradeGroup::Upgrade(const std::string& upgradeId)
 void UpgradeGroup::LoadLevels()
 {
     for (auto& [key, info] : Upgrades) {
-        info.CurrentLevel = SaveManager::LoadUpgradeLevel(ID, key);
+        info.CurrentLevel = SaveManager::LoadUpgradeLevel(ID, key, HighestLevel(info));
     }
 }
 

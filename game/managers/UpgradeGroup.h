@@ -24,6 +24,8 @@ public:
 
     // The price of the next level: BaseCost × 1.2^(level − 1); 0 for an unknown item.
     [[nodiscard]] double GetUpgradeCost(const std::string& upgradeId) const;
+    // The highest level purchases can take the item to: the first whose price is not a finite number.
+    [[nodiscard]] static int HighestLevel(const UpgradeInfo& info);
     // The item's value at its level; 0 for an unknown item.
     [[nodiscard]] float GetUpgradeValue(const std::string& upgradeId) const;
     [[nodiscard]] std::string GetUpgradeName(const std::string& upgradeId) const;
@@ -31,6 +33,8 @@ public:
     void LoadLevels();
 
 private:
+    [[nodiscard]] static double CostAtLevel(const UpgradeInfo& info, int level);
+
     int _baseCost;
 };
 

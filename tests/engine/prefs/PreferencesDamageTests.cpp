@@ -6,9 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -71,6 +74,7 @@ std::vector<DamageCase> DamageCases()
         {"VersionAsText", Document({{"Coins", {{"type", "int"}, {"value", 41}}}}, "1")},
         {"InvalidUtf8", "{\"version\":1,\"entries\":{\"\xFF\":{}},\"checksum\":\"\"}"},
         {"Unreadable", "", true},
+        {"LargerThanAMegabyte", Document({{"Name", {{"type", "string"}, {"value", std::string(1024 * 1024, 'x')}}}})},
     };
 }
 
@@ -179,6 +183,86 @@ TEST_F(PreferencesRecoveryTest, AGoodMainFileWinsOverTheBackup)
     LogCapture log;
     EXPECT_EQ(PreferencesStore(_folder.Path()).GetInt("Coins"), CoinsInMainFile);
     EXPECT_EQ(CountLogged(log, LogLevel::Error) + CountLogged(log, LogLevel::Warning), 0);
+}
+
+// Runs the body in a child process as a user that is not root (root may read any file), and returns
+// what the body wrote to the pipe; empty when the child could not run as such a user.
+std::string RunAsOrdinaryUser(const std::function<std::string()>& body)
+{
+    int output[2];
+    if (::pipe(output) != 0) {
+        return {};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(output[0]);
+        constexpr uid_t Nobody = 65534;
+        const bool ordinary = ::geteuid() != 0 || (::setresgid(Nobody, Nobody, Nobody) == 0 && ::setresuid(Nobody, Nobody, Nobody) == 0);
+        const std::string report = ordinary ? body() : std::string();
+        (void)!::write(output[1], report.data(), report.size());
+        ::_exit(0);
+    }
+    ::close(output[1]);
+    std::string report;
+    char buffer[256];
+    for (ssize_t count; (count = ::read(output[0], buffer, sizeof buffer)) > 0;) {
+        report.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(output[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return report;
+}
+
+// A main file the player may not read (one written by another user) is no damage: it stays where it
+// is, untouched, and the store lives in the backup meanwhile.
+TEST_F(PreferencesRecoveryTest, AMainFileThisUserMayNotReadStaysAndTheBackupCarriesOn)
+{
+    const std::string mainText = GoodFile(CoinsInMainFile);
+    WriteFile(FilePath(), mainText);
+    WriteFile(BackupPath(), GoodFile(CoinsInBackup));
+    namespace fs = std::filesystem;
+    fs::permissions(_folder.Path(), fs::perms::all);
+    fs::permissions(BackupPath(), fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(FilePath(), fs::perms::none);
+
+    const std::string report = RunAsOrdinaryUser([this] {
+        LogCapture log;
+        std::string result;
+        {
+            PreferencesStore store(_folder.Path());
+            result += std::to_string(store.GetInt("Coins", Missing));
+            result += CountLogged(log, LogLevel::Error, "is not readable") == 1 ? " said" : " silent";
+            store.SetInt("Coins", 99);
+            result += store.Save() ? " saved" : " unsaved";
+        }
+        result += " " + std::to_string(PreferencesStore(_folder.Path()).GetInt("Coins", Missing));
+        return result;
+    });
+    fs::permissions(FilePath(), fs::perms::owner_read | fs::perms::owner_write);
+
+    ASSERT_FALSE(report.empty()) << "no user other than root could be taken on";
+    EXPECT_EQ(report, std::to_string(CoinsInBackup) + " said saved 99");
+    EXPECT_EQ(ReadFile(FilePath()), mainText);
+    EXPECT_TRUE(FilesStartingWith(_folder.Path(), "preferences.json.damaged-").empty());
+}
+
+// Growing past what a load accepts would lose everything at the next start; the save is refused instead.
+TEST_F(PreferencesRecoveryTest, AStoreTooLargeForAFileIsNotWritten)
+{
+    LogCapture log;
+    {
+        PreferencesStore store(_folder.Path());
+        store.SetInt("Coins", CoinsInMainFile);
+        ASSERT_TRUE(store.Save());
+        store.SetString("Name", std::string(PreferencesStore::MaxFileBytes, 'x'));
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(CountLogged(log, LogLevel::Error, "more than"), 1);
+        store.DeleteKey("Name");
+    }
+    PreferencesStore reopened(_folder.Path());
+    EXPECT_EQ(reopened.GetInt("Coins", Missing), CoinsInMainFile);
+    EXPECT_FALSE(reopened.HasKey("Name"));
 }
 
 TEST_F(PreferencesRecoveryTest, DamageOnTwoRunsKeepsBothDamagedFiles)

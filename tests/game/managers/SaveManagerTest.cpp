@@ -1,6 +1,7 @@
 #include "tests/game/managers/MainSceneTest.h"
 
 #include "engine/ui/Text.h"
+#include "game/managers/DataManager.h"
 #include "game/managers/MapManager.h"
 #include "game/managers/SaveManager.h"
 #include "game/managers/UpgradeManager.h"
@@ -11,6 +12,7 @@
 #include "tests/support/TempFolder.h"
 
 #include <clocale>
+#include <limits>
 #include <string>
 
 namespace GameTests {
@@ -158,36 +160,107 @@ TEST_F(EnemyStatsTest, ClearingRemovesTheKeysOfEveryTypeAndTheIncrease)
     EXPECT_EQ(SaveManager::LoadEnemyStatIncreaseForLevel(5), 0.0f);
 }
 
-struct RangeCase {
+struct StoredEntryCase {
     const char* name;
     const char* key;
-    int stored;
-    int (*load)();
-    int expected;
+    Engine::PreferenceValue stored;
+    // What the game holds after loading the main scene over the entry.
+    double (*read)();
+    double expected;
+    bool warned;
+    // Whether the entry is still there as stored once the game wrote back what it read.
+    bool kept;
+    void (*writeBack)() = [] {};
+    // Further entries that make the one under test part of a complete record.
+    void (*prepare)() = [] {};
 };
 
-class StoredRangeTest : public MainSceneTest, public ::testing::WithParamInterface<RangeCase> {};
+class StoredEntryTest : public ::testing::TestWithParam<StoredEntryCase> {};
 
-TEST_P(StoredRangeTest, AValueOutsideItsRangeIsTreatedAsAbsent)
+// An entry of another type or a non-finite number may be progress in a form this build cannot read, so
+// it survives until the value really changes; a value the game could never have written is only ignored.
+TEST_P(StoredEntryTest, AnEntryTheGameCouldNotHaveWrittenReadsAsAbsentWithAWarning)
 {
-    const RangeCase& c = GetParam();
+    const StoredEntryCase& c = GetParam();
+    TestSupport::GameWorld world;
+    Engine::Preferences::SetInt(SaveManager::FirstTimeKey, 0);
+    c.prepare();
+    Engine::Preferences::SetValue(c.key, c.stored);
     TestSupport::LogCapture log;
-    Engine::Preferences::SetInt(c.key, c.stored);
-    EXPECT_EQ(c.load(), c.expected);
-    EXPECT_EQ(log.Contains(Engine::LogLevel::Warning, c.key), c.expected != c.stored);
+    world.LoadMainScene();
+
+    EXPECT_EQ(c.read(), c.expected);
+    EXPECT_EQ(log.Contains(Engine::LogLevel::Warning, c.key), c.warned);
+    c.writeBack();
+    world.Step();
+    const auto entry = Engine::Preferences::GetValue(c.key);
+    EXPECT_EQ(entry.has_value() && Engine::SameValue(*entry, c.stored), c.kept);
 }
 
+double Wallet() { return Managers::GameManager::Instance()->TotalPlayerCurrency(); }
+void SaveWallet() { SaveManager::Instance()->SaveCurrency(); }
+double Level() { return Systems::LevelCreatorSystem::Instance()->CurrentLevel; }
+void SaveLevel() { SaveManager::SaveCurrentLevel(Systems::LevelCreatorSystem::Instance()->CurrentLevel); }
+double FormationLevel() { return Systems::LevelCreatorSystem::Instance()->CurrentFormationLevel; }
+double Wins() { return SaveManager::LoadConsecutiveWins(); }
+double Defeats() { return SaveManager::LoadConsecutiveDefeats(); }
+void SaveDefeats() { SaveManager::SaveConsecutiveDefeats(SaveManager::LoadConsecutiveDefeats()); }
+double BossLevel() { return SaveManager::LoadBossProgress(); }
+double SkipCount() { return SaveManager::LoadAdSkipCount(); }
+double Map() { return Managers::MapManager::Instance()->CurrentMapIndex; }
+double HeroLevel(const char* item)
+{
+    return Managers::UpgradeManager::Instance()->FindGroup("hero")->Find(item)->CurrentLevel;
+}
+void BuyHeroDamage() { (void)Managers::UpgradeManager::Instance()->TryPurchase("hero", "damage", false); }
+double SoundOn() { return Managers::DataManager::Instance()->MusicStatus().Value() ? 1.0 : 0.0; }
+double PawnStatsOfLevelFour() { return SaveManager::HasEnemyStatsForLevel(4) ? 1.0 : 0.0; }
+void StorePawnStatsOfLevelFour() { SaveManager::SaveEnemyStatsForLevel(4, {{UnitType::Pawn, {100.0f, 20.0f, 1.5f, 10}}}); }
+double IncreaseOfLevelTwo() { return SaveManager::HasEnemyStatIncreaseForLevel(2) ? SaveManager::LoadEnemyStatIncreaseForLevel(2) : -1.0; }
+double TutorialRecord() { return SaveManager::Instance()->LoadTutorialState().has_value() ? 1.0 : 0.0; }
+std::string TutorialAt(int lastGameState)
+{
+    Tutorial::TutorialState state;
+    state.lastGameState = lastGameState;
+    return state.ToJson();
+}
+
+constexpr float FloatInfinity = std::numeric_limits<float>::infinity();
+constexpr float FloatNaN = std::numeric_limits<float>::quiet_NaN();
+
 INSTANTIATE_TEST_SUITE_P(
-    Values, StoredRangeTest,
-    ::testing::Values(RangeCase{"BossLevelZero", "CurrentBossLevel", 0, &SaveManager::LoadBossProgress, 1},
-                      RangeCase{"BossLevelPastTheTrack", "CurrentBossLevel", 101, &SaveManager::LoadBossProgress, 1},
-                      RangeCase{"LastBossLevel", "CurrentBossLevel", 100, &SaveManager::LoadBossProgress, 100},
-                      RangeCase{"SkipCountThree", "AdSkipCount", 3, &SaveManager::LoadAdSkipCount, 0},
-                      RangeCase{"SkipCountNegative", "AdSkipCount", -1, &SaveManager::LoadAdSkipCount, 0},
-                      RangeCase{"SkipCountTwo", "AdSkipCount", 2, &SaveManager::LoadAdSkipCount, 2},
-                      RangeCase{"MapPastTheList", "MapIndex", 17, &SaveManager::LoadMapIndex, 0},
-                      RangeCase{"MapNegative", "MapIndex", -4, &SaveManager::LoadMapIndex, 0},
-                      RangeCase{"LastMap", "MapIndex", 16, &SaveManager::LoadMapIndex, 16}),
+    Entries, StoredEntryTest,
+    ::testing::Values(
+        StoredEntryCase{"WalletAsInteger", "PlayerCurrency", 2000, Wallet, 500.0, true, true, SaveWallet},
+        StoredEntryCase{"LevelAsFloat", "CurrentLevel", 3.0f, Level, 1.0, true, true, SaveLevel},
+        StoredEntryCase{"LevelZero", "CurrentLevel", 0, Level, 1.0, true, false, SaveLevel},
+        StoredEntryCase{"LevelThree", "CurrentLevel", 3, Level, 3.0, false, true, SaveLevel},
+        StoredEntryCase{"FormationLevelNegative", "CurrentFormationLevel", -2, FormationLevel, 1.0, true, true},
+        StoredEntryCase{"WinsNegative", "ConsecutiveWins", -1, Wins, 0.0, true, true},
+        StoredEntryCase{"DefeatsAsText", "ConsecutiveDefeats", std::string("3"), Defeats, 0.0, true, true, SaveDefeats},
+        StoredEntryCase{"BossLevelZero", "CurrentBossLevel", 0, BossLevel, 1.0, true, true},
+        StoredEntryCase{"BossLevelPastTheTrack", "CurrentBossLevel", 101, BossLevel, 1.0, true, true},
+        StoredEntryCase{"LastBossLevel", "CurrentBossLevel", 100, BossLevel, 100.0, false, true},
+        StoredEntryCase{"SkipCountThree", "AdSkipCount", 3, SkipCount, 0.0, true, true},
+        StoredEntryCase{"SkipCountNegative", "AdSkipCount", -1, SkipCount, 0.0, true, true},
+        StoredEntryCase{"SkipCountTwo", "AdSkipCount", 2, SkipCount, 2.0, false, true},
+        StoredEntryCase{"MapPastTheList", "MapIndex", 17, Map, 0.0, true, false},
+        StoredEntryCase{"MapNegative", "MapIndex", -4, Map, 0.0, true, false},
+        StoredEntryCase{"LastMap", "MapIndex", 16, Map, 16.0, false, true},
+        StoredEntryCase{"UpgradeLevelTwoBillion", "UpgradeGroup_hero_attack_rate_Level", 2000000000,
+                        [] { return HeroLevel("attack_rate"); }, 1.0, true, false, BuyHeroDamage},
+        StoredEntryCase{"UpgradeLevelAsFloat", "UpgradeGroup_hero_hp_Level", 4.0f, [] { return HeroLevel("hp"); }, 1.0, true,
+                        true, BuyHeroDamage},
+        StoredEntryCase{"SoundSettingAsText", "MusicStatus", std::string("0"), SoundOn, 1.0, true, true},
+        StoredEntryCase{"EnemyHealthAsInteger", "EnemyStats_Level_4_UnitType_Pawn_MaxHealth", 100, PawnStatsOfLevelFour, 0.0, true,
+                        true, [] {}, StorePawnStatsOfLevelFour},
+        StoredEntryCase{"EnemyCooldownNaN", "EnemyStats_Level_4_UnitType_Pawn_AttackCooldown", FloatNaN, PawnStatsOfLevelFour, 0.0,
+                        true, true, [] {}, StorePawnStatsOfLevelFour},
+        StoredEntryCase{"IncreaseInfinite", "EnemyStatIncrease_Level_2", FloatInfinity, IncreaseOfLevelTwo, -1.0, true, true},
+        StoredEntryCase{"IncreaseAsText", "EnemyStatIncrease_Level_2", std::string("0.5"), IncreaseOfLevelTwo, -1.0, true, true},
+        StoredEntryCase{"TutorialInUnknownState", "TutorialState", TutorialAt(12), TutorialRecord, 0.0, true, true},
+        StoredEntryCase{"TutorialInBattle", "TutorialState", TutorialAt(2), TutorialRecord, 1.0, false, true},
+        StoredEntryCase{"TutorialAsInteger", "TutorialState", 5, TutorialRecord, 0.0, true, true}),
     [](const auto& info) { return info.param.name; });
 
 TEST(SaveManagerMap, AStoredMapBeyondTheListStartsAtTheFirstAndStoresIt)

@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/StringConstants.h"
 #include "game/managers/UpgradeManager.h"
+#include "tests/support/LogCapture.h"
 
 #include <cmath>
 #include <string>
@@ -133,6 +134,25 @@ TEST_F(UpgradeCatalogueTest, LoadingTakesStoredLevelsAndIgnoresUnknownOrBadOnes)
     EXPECT_EQ(Upgrades().FindGroup(StringConstants::Pawn)->Find(StringConstants::Damage)->CurrentLevel, 1);
     EXPECT_EQ(Upgrades().FindGroup(StringConstants::Archer)->Find(StringConstants::Damage)->CurrentLevel, 1);
     EXPECT_EQ(Upgrades().FindGroup(StringConstants::Pawn)->Find("wings"), nullptr);
+}
+
+// A level past the last purchase would give absurd values (a hero cooldown of 1.8e-8 s at level 2e9).
+TEST_F(UpgradeCatalogueTest, StoredLevelsAreAcceptedUpToTheHighestPurchasesReach)
+{
+    auto& hero = *Upgrades().FindGroup(StringConstants::Hero);
+    const int highest = Managers::UpgradeGroup::HighestLevel(*hero.Find(StringConstants::AttackRate));
+    SetLevel(StringConstants::Hero, StringConstants::AttackRate, highest - 1);
+    ASSERT_TRUE(std::isfinite(hero.GetUpgradeCost(StringConstants::AttackRate)));
+    SetLevel(StringConstants::Hero, StringConstants::AttackRate, highest);
+    ASSERT_FALSE(std::isfinite(hero.GetUpgradeCost(StringConstants::AttackRate)));
+
+    TestSupport::LogCapture log;
+    for (const int stored : {highest, highest + 1}) {
+        Engine::Preferences::SetInt("UpgradeGroup_hero_attack_rate_Level", stored);
+        Upgrades().LoadUpgrades().Forget();
+        EXPECT_EQ(hero.Find(StringConstants::AttackRate)->CurrentLevel, stored == highest ? highest : 1) << stored;
+    }
+    EXPECT_EQ(log.Texts(Engine::LogLevel::Warning).size(), 1u);
 }
 
 TEST_F(UpgradeCatalogueTest, GroupsKeepTheMenuOrder)
