@@ -22,10 +22,11 @@ constexpr float Infinity = std::numeric_limits<float>::infinity();
 
 bool CircleGrid::Usable(const Circle& circle)
 {
-    return circle.Layers != 0 && std::isfinite(circle.Centre.x) && std::isfinite(circle.Centre.y) &&
-           std::isfinite(circle.Radius) && circle.Radius >= 0.0f && std::isfinite(circle.Centre.x + circle.Radius) &&
-           std::isfinite(circle.Centre.y + circle.Radius) && std::isfinite(circle.Centre.x - circle.Radius) &&
-           std::isfinite(circle.Centre.y - circle.Radius);
+    // A position or radius that is not finite leaves a bound that is not finite, or NaN.
+    const float radius = circle.Radius;
+    return circle.Layers != 0 && radius >= 0.0f && std::isfinite(circle.Centre.x - radius) &&
+           std::isfinite(circle.Centre.x + radius) && std::isfinite(circle.Centre.y - radius) &&
+           std::isfinite(circle.Centre.y + radius);
 }
 
 void CircleGrid::Build(std::span<const Circle> circles)
@@ -82,8 +83,7 @@ void CircleGrid::Build(std::span<const Circle> circles)
         _ranges[index] = range;
         for (int row = range.Y0; row <= range.Y1; ++row) {
             for (int column = range.X0; column <= range.X1; ++column) {
-                ++_cellStart[static_cast<std::size_t>(row) * static_cast<std::size_t>(_columns) +
-                             static_cast<std::size_t>(column)];
+                ++_cellStart[CellAt(column, row)];
             }
         }
     }
@@ -98,9 +98,7 @@ void CircleGrid::Build(std::span<const Circle> circles)
         const CellRange& range = _ranges[index];
         for (int row = range.Y0; row <= range.Y1; ++row) {
             for (int column = range.X0; column <= range.X1; ++column) {
-                const auto cell = static_cast<std::size_t>(row) * static_cast<std::size_t>(_columns) +
-                                  static_cast<std::size_t>(column);
-                _cellItems[--_cellStart[cell]] = index;
+                _cellItems[--_cellStart[CellAt(column, row)]] = index;
             }
         }
     }
@@ -130,20 +128,15 @@ void CircleGrid::ChooseCells(std::size_t usable, float diameterSum)
 
 int CircleGrid::ColumnOf(float x) const
 {
-    const float cell = (x - _min.x) * _inverseCellSize;
-    if (!(cell > 0.0f)) {
-        return 0;
-    }
-    return cell >= static_cast<float>(_columns) ? _columns - 1 : static_cast<int>(cell);
+    // Clamped as floats, NaN to 0, so that no value out of int range is converted.
+    const float cell = std::max(0.0f, (x - _min.x) * _inverseCellSize);
+    return static_cast<int>(std::min(static_cast<float>(_columns - 1), cell));
 }
 
 int CircleGrid::RowOf(float y) const
 {
-    const float cell = (y - _min.y) * _inverseCellSize;
-    if (!(cell > 0.0f)) {
-        return 0;
-    }
-    return cell >= static_cast<float>(_rows) ? _rows - 1 : static_cast<int>(cell);
+    const float cell = std::max(0.0f, (y - _min.y) * _inverseCellSize);
+    return static_cast<int>(std::min(static_cast<float>(_rows - 1), cell));
 }
 
 CircleGrid::CellRange CircleGrid::RangeOf(Vector2 centre, float radius) const
@@ -210,8 +203,7 @@ std::optional<CircleGrid::Hit> CircleGrid::Raycast(Vector2 origin, Vector2 direc
     };
     float cellEnter = enter;
     while (cellEnter <= exit + _margin && (!best || cellEnter <= best->Distance + _margin)) {
-        const auto cell = static_cast<std::size_t>(row) * static_cast<std::size_t>(_columns) +
-                          static_cast<std::size_t>(column);
+        const std::size_t cell = CellAt(column, row);
         for (std::uint32_t item = _cellStart[cell]; item < _cellStart[cell + 1]; ++item) {
             TestCircle(_cellItems[item], origin, unit, distance, layerMask, best);
         }

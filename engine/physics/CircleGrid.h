@@ -64,8 +64,7 @@ public:
         const CellRange range = RangeOf(centre, radius);
         for (int row = range.Y0; row <= range.Y1; ++row) {
             for (int column = range.X0; column <= range.X1; ++column) {
-                const auto cell = static_cast<std::size_t>(row) * static_cast<std::size_t>(_columns) +
-                                  static_cast<std::size_t>(column);
+                const std::size_t cell = CellAt(column, row);
                 for (std::uint32_t item = _cellStart[cell]; item < _cellStart[cell + 1]; ++item) {
                     const std::uint32_t index = _cellItems[item];
                     // A circle in several cells of the range is taken in the first of them only.
@@ -93,6 +92,10 @@ private:
     // The cells a circle's bounds reach, widened a little so that a circle just touching a cell edge
     // is found from both sides of it.
     [[nodiscard]] CellRange RangeOf(Vector2 centre, float radius) const;
+    [[nodiscard]] std::size_t CellAt(int column, int row) const
+    {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(_columns) + static_cast<std::size_t>(column);
+    }
     void TestCircle(std::uint32_t index, Vector2 origin, Vector2 direction, float distance, std::uint32_t layerMask,
                     std::optional<Hit>& best) const;
 
