@@ -13,8 +13,9 @@ void RunParallelChunks(std::size_t count, std::size_t grain, ChunkBody body);
 // The caller's thread runs chunks too. Chunk boundaries depend only on count and grain (a grain of 0
 // counts as 1), so a body whose chunks write only their own items gives the same result with any
 // number of workers. Bodies run on worker threads: they never touch the random source, time,
-// logging, handles or objects (engine or game), only the plain data they are given. An error thrown
-// by a body reaches the caller once the running chunks are done. Call from the main thread.
+// logging, handles or objects (engine or game), only the plain data they are given and queries
+// documented as safe for them. An error thrown by a body reaches the caller once the running chunks
+// are done. Call from the main thread.
 template <class Body>
 void ParallelFor(std::size_t count, std::size_t grain, Body&& body)
 {

@@ -99,10 +99,16 @@ std::optional<RaycastHit> Physics2D::Raycast(Vector2 origin, Vector2 direction, 
 void Physics2D::OverlapCircle(Vector2 centre, float radius, std::uint32_t layerMask,
                               std::vector<CircleCollider*>& out) const
 {
+    // Indices sort without touching the colliders. One list per thread, so that queries from parallel
+    // bodies share nothing; it keeps its storage from call to call.
+    thread_local std::vector<std::uint32_t> found;
+    found.clear();
+    _grid.Overlap(centre, radius, layerMask, [](std::uint32_t index) { found.push_back(index); });
+    std::sort(found.begin(), found.end());
     out.clear();
-    _grid.Overlap(centre, radius, layerMask, [&](std::uint32_t index) { out.push_back(_colliders[index]); });
-    std::sort(out.begin(), out.end(),
-              [](const CircleCollider* a, const CircleCollider* b) { return a->_slot < b->_slot; });
+    for (const std::uint32_t index : found) {
+        out.push_back(_colliders[index]);
+    }
 }
 
 }

@@ -1,9 +1,13 @@
+#include "bench/AllocationCounter.h"
+
 #include "engine/async/ParallelFor.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -42,7 +46,13 @@ struct Work {
     }
 };
 
-void PlainLoop(benchmark::State& state)
+void ReportAllocations(benchmark::State& state, std::uint64_t before)
+{
+    state.counters["allocs_per_call"] = static_cast<double>(Bench::AllocationCounter::Count() - before) /
+                                        static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
+
+void BM_PlainLoop(benchmark::State& state)
 {
     Work work;
     for (auto _ : state) {
@@ -50,33 +60,37 @@ void PlainLoop(benchmark::State& state)
         benchmark::DoNotOptimize(work.out.data());
     }
 }
-BENCHMARK(PlainLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainLoop)->Unit(benchmark::kMicrosecond);
 
-void ParallelLoop(benchmark::State& state)
+void BM_ParallelLoop(benchmark::State& state)
 {
     const int before = Engine::ParallelWorkers();
     Engine::SetParallelWorkers(static_cast<int>(state.range(0)));
     Work work;
+    const std::uint64_t allocations = Bench::AllocationCounter::Count();
     for (auto _ : state) {
         Engine::ParallelFor(ItemCount, Grain, [&work](std::size_t begin, std::size_t end) { work.Run(begin, end); });
         benchmark::DoNotOptimize(work.out.data());
     }
+    ReportAllocations(state, allocations);
     Engine::SetParallelWorkers(before);
 }
-BENCHMARK(ParallelLoop)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_ParallelLoop)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The cost of a call itself: chunks that do nearly nothing.
-void EmptyChunks(benchmark::State& state)
+void BM_EmptyChunks(benchmark::State& state)
 {
     const int before = Engine::ParallelWorkers();
     Engine::SetParallelWorkers(static_cast<int>(state.range(0)));
     std::vector<std::size_t> ends(ItemCount / Grain + 1);
+    const std::uint64_t allocations = Bench::AllocationCounter::Count();
     for (auto _ : state) {
         Engine::ParallelFor(ItemCount, Grain, [&ends](std::size_t begin, std::size_t end) { ends[begin / Grain] = end; });
         benchmark::DoNotOptimize(ends.data());
     }
+    ReportAllocations(state, allocations);
     Engine::SetParallelWorkers(before);
 }
-BENCHMARK(EmptyChunks)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_EmptyChunks)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }
