@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +21,8 @@ public:
         std::string error;
     };
 
-    [[nodiscard]] static ReadResult Read(const std::filesystem::path& path, std::uintmax_t maxBytes);
+    [[nodiscard]] static ReadResult Read(const std::filesystem::path& path,
+                                         std::uintmax_t maxBytes = std::numeric_limits<std::uintmax_t>::max());
     // Writes a sibling temporary file, syncs it, renames it over the target and syncs the folder.
     [[nodiscard]] static bool Replace(const std::filesystem::path& path, std::string_view text, std::string& error);
     // Renames the file (or folder) to a free name made from its own name and the tag; the new path.

@@ -55,7 +55,11 @@ std::string PatternFile::Write(const std::vector<Systems::Formation>& patterns)
             text += r == 0 ? "\n" : ",\n";
             text += "        [";
             for (std::size_t c = 0; c < pattern.Matrix[r].size(); ++c) {
-                text += (c == 0 ? "" : ",") + std::to_string(pattern.Matrix[r][c]);
+                // Appended piece by piece: a "," + text temporary trips a false -Wrestrict of GCC 12 at -O2.
+                if (c != 0) {
+                    text += ',';
+                }
+                text += std::to_string(pattern.Matrix[r][c]);
             }
             text += "]";
         }
