@@ -89,11 +89,13 @@ TEST_F(ParallelWorkersTest, OneWorkerRunsEverythingOnTheCallersThread)
 {
     Engine::SetParallelWorkers(1);
     std::vector<std::thread::id> threads(64);
-    Engine::ParallelFor(threads.size(), 4, [&threads](std::size_t begin, std::size_t end) {
+    // A named const body, as well as the temporaries elsewhere.
+    const auto record = [&threads](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
             threads[i] = std::this_thread::get_id();
         }
-    });
+    };
+    Engine::ParallelFor(threads.size(), 4, record);
     EXPECT_EQ(threads, std::vector<std::thread::id>(threads.size(), std::this_thread::get_id()));
 }
 
