@@ -3,14 +3,21 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/DurableFile.h"
 
+#include <cstdint>
 #include <filesystem>
 
 namespace Content {
+namespace {
+
+// Far above any text the game ships; a larger file is damaged or not ours.
+constexpr std::uintmax_t MaxBytes = 64u * 1024u * 1024u;
+
+}
 
 std::optional<std::string> LoadTextAsset(const std::string& relativePath)
 {
     const std::filesystem::path path = std::filesystem::path(SKIRMISH_CONTENT_DIR) / relativePath;
-    Engine::DurableFile::ReadResult read = Engine::DurableFile::Read(path);
+    Engine::DurableFile::ReadResult read = Engine::DurableFile::Read(path, MaxBytes);
     if (read.status != Engine::DurableFile::ReadStatus::Read) {
         Engine::Log::Error("Text asset '" + path.string() + "' could not be read" +
                            (read.error.empty() ? std::string(".") : ": " + read.error));

@@ -72,12 +72,12 @@ std::string PatternFile::Write(const std::vector<Systems::Formation>& patterns)
 PatternFile::Loaded PatternFile::Read(const std::filesystem::path& path, const Systems::FormationRules& rules)
 {
     Loaded loaded;
-    const Engine::DurableFile::ReadResult file = Engine::DurableFile::Read(path);
+    const Engine::DurableFile::ReadResult file = Engine::DurableFile::Read(path, MaxFileBytes);
     if (file.status == Engine::DurableFile::ReadStatus::Missing) {
         return loaded;
     }
     const std::string notOverwritten = "; it was left as it is.";
-    if (file.status == Engine::DurableFile::ReadStatus::Failed) {
+    if (file.status != Engine::DurableFile::ReadStatus::Read) {
         loaded.error = "Cannot read " + path.string() + " (" + file.error + ")" + notOverwritten;
         return loaded;
     }

@@ -3,6 +3,7 @@
 #include "game/systems/Formation.h"
 #include "game/systems/FormationRules.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@ namespace FormationTool {
 class PatternFile {
 public:
     static constexpr const char* FileName = "formationData.json";
+    // Far above any formation file (all 240 shipped formations take about 100 KB).
+    static constexpr std::uintmax_t MaxFileBytes = 16u * 1024u * 1024u;
 
     struct Loaded {
         std::vector<Systems::Formation> patterns;

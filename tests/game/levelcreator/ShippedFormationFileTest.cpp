@@ -15,7 +15,8 @@ namespace {
 
 std::string ShippedText()
 {
-    const auto read = Engine::DurableFile::Read(std::filesystem::path(SKIRMISH_CONTENT_DIR) / "levels" / "formations.json");
+    const auto read = Engine::DurableFile::Read(std::filesystem::path(SKIRMISH_CONTENT_DIR) / "levels" / "formations.json",
+                                                FormationTool::PatternFile::MaxFileBytes);
     EXPECT_EQ(read.status, Engine::DurableFile::ReadStatus::Read);
     return read.text;
 }
