@@ -1,0 +1,16 @@
+#include "game/levelcreator/BlockSystem.h"
+
+namespace FormationTool {
+
+void BlockSystem::Show(SoldierType type, int weight, const CellLook& look)
+{
+    lastWeight = currentWeight;
+    currentWeight = weight;
+    currentSoldierType = type;
+    if (Engine::Image* image = objectRenderer.Get()) {
+        image->SetSprite(look.sprite);
+        image->SetColor(look.color);
+    }
+}
+
+}
