@@ -5,7 +5,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/RendererList.h"
 #include "engine/render/WorldView.h"
 
 #include <algorithm>
@@ -15,7 +14,7 @@ namespace Engine {
 
 WorldRenderer::WorldRenderer(Runtime& runtime)
     : _runtime(runtime),
-      _renderers(RendererList::Of(runtime)),
+      _renderers(LiveList<Renderer>::Of(runtime)),
       _handler(runtime.AddPhaseHandler(FramePhase::Render, [this] { RenderFrame(); }))
 {
 }
@@ -66,7 +65,7 @@ std::vector<const Renderer*> WorldRenderer::DrawOrder()
 {
     std::vector<Entry> entries;
     if (Runtime::HasCurrent()) {
-        Sort(*RendererList::Of(Runtime::Current()), entries);
+        Sort(*LiveList<Renderer>::Of(Runtime::Current()), entries);
     }
     std::vector<const Renderer*> order;
     order.reserve(entries.size());
@@ -76,7 +75,7 @@ std::vector<const Renderer*> WorldRenderer::DrawOrder()
     return order;
 }
 
-void WorldRenderer::Sort(RendererList& renderers, std::vector<Entry>& entries)
+void WorldRenderer::Sort(LiveList<Renderer>& renderers, std::vector<Entry>& entries)
 {
     entries.clear();
     renderers.ForEach([&entries](const Renderer& renderer) {

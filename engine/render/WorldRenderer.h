@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/LiveList.h"
 #include "engine/render/SpriteBatch.h"
 
 #include <cstdint>
@@ -11,7 +12,6 @@ namespace Engine {
 class Camera;
 class Renderer;
 class RenderDevice;
-class RendererList;
 class Runtime;
 
 // The world pass. Installed on a runtime, it starts every frame in the Render phase: it clears the current
@@ -44,10 +44,10 @@ private:
     };
 
     // Fills the list (keeping its storage) with the live renderers in drawing order.
-    static void Sort(RendererList& renderers, std::vector<Entry>& entries);
+    static void Sort(LiveList<Renderer>& renderers, std::vector<Entry>& entries);
 
     Runtime& _runtime;
-    std::shared_ptr<RendererList> _renderers;
+    std::shared_ptr<LiveList<Renderer>> _renderers;
     std::vector<Entry> _entries;
     SpriteBatch _batch;
     int _handler;

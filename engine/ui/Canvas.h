@@ -2,7 +2,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/LiveList.h"
 #include "engine/ui/RectPlacement.h"
+
+#include <cstdint>
 
 #include <optional>
 
@@ -35,9 +38,17 @@ public:
 
     // The nearest canvas on the object or above it.
     [[nodiscard]] static Canvas* Of(const GameObject& object);
+    // Rises with every canvas made, so that the older of two comes first.
+    [[nodiscard]] std::uint64_t CreationSequence() const { return _listing.Sequence(); }
 
 protected:
     void Awake() override;
+    // They keep the runtime's list of live canvases.
+    void OnEnable() final { _listing.Join(*this); }
+    void OnDisable() final { _listing.Leave(); }
+
+private:
+    LiveListEntry<Canvas> _listing;
 };
 
 }

@@ -14,14 +14,14 @@ namespace {
 
 void Inherit(UiNode& node)
 {
-    for (const CanvasGroup* group : node.object->GetComponents<CanvasGroup>()) {
-        if (!group->IsActiveAndEnabled()) {
-            continue;
+    node.object->ForEachComponent<CanvasGroup>([&node](const CanvasGroup& group) {
+        if (!group.IsActiveAndEnabled()) {
+            return;
         }
-        node.alpha *= group->alpha;
-        node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
-        node.interactable = node.interactable && group->interactable;
-    }
+        node.alpha *= group.alpha;
+        node.blocksRaycasts = node.blocksRaycasts && group.blocksRaycasts;
+        node.interactable = node.interactable && group.interactable;
+    });
 }
 
 std::optional<Rect> ClipBelow(const UiNode& node)
@@ -69,14 +69,25 @@ void CollectChildren(const UiNode& parent, std::vector<UiNode>& nodes)
 
 std::vector<Canvas*> UiTree::Canvases()
 {
-    if (!Runtime::HasCurrent()) {
-        return {};
-    }
-    auto canvases = Runtime::Current().FindObjectsByType<Canvas>();
-    std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->IsActiveAndEnabled(); });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::vector<Canvas*> canvases;
+    Canvases(canvases);
     return canvases;
+}
+
+void UiTree::Canvases(std::vector<Canvas*>& canvases)
+{
+    canvases.clear();
+    if (!Runtime::HasCurrent()) {
+        return;
+    }
+    LiveList<Canvas>::Of(Runtime::Current())->ForEach([&canvases](Canvas& canvas) { canvases.push_back(&canvas); });
+    // The creation sequence breaks ties, so the in-place sort keeps the older first without a stable sort's buffer.
+    std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) {
+            return a->sortingOrder < b->sortingOrder;
+        }
+        return a->CreationSequence() < b->CreationSequence();
+    });
 }
 
 std::vector<UiNode> UiTree::Collect(Canvas& canvas)

@@ -28,6 +28,8 @@ struct UiNode {
 class UiTree {
 public:
     [[nodiscard]] static std::vector<Canvas*> Canvases();
+    // The same into a list the caller keeps.
+    static void Canvases(std::vector<Canvas*>& canvases);
     [[nodiscard]] static std::vector<UiNode> Collect(Canvas& canvas);
     // The same into a list the caller keeps, so that a pass each frame reuses its storage.
     static void Collect(Canvas& canvas, std::vector<UiNode>& nodes);

@@ -65,6 +65,21 @@ TEST_F(UiFixture, DrawsCanvasesBySortingOrderAndElementsInHierarchyOrder)
     EXPECT_EQ(DrawnNames(*device), (std::vector<std::string>{"B1", "B2", "B3", "F1"}));
 }
 
+TEST_F(UiFixture, CanvasesOfOneSortingOrderKeepTheirCreationOrderThroughDisabling)
+{
+    auto& older = MakeCanvas("Older", 1);
+    Drawn("O", older.Object());
+    auto& newer = MakeCanvas("Newer", 1);
+    Drawn("N", newer.Object());
+    Drawn("L", MakeCanvas("Lower", 0).Object());
+    older.SetEnabled(false);
+    Frame();
+    EXPECT_EQ(DrawnNames(*device), (std::vector<std::string>{"L", "N"}));
+    older.SetEnabled(true);
+    Frame();
+    EXPECT_EQ(DrawnNames(*device), (std::vector<std::string>{"L", "O", "N"}));
+}
+
 TEST_F(UiFixture, DrawsAfterTheWorldPass)
 {
     Engine::WorldRenderer::Install(runtime);
