@@ -70,16 +70,26 @@ EventSystem* EventSystem::Current()
 
 Graphic* EventSystem::Raycast(Vector2 screenPoint)
 {
-    const auto canvases = UiTree::Canvases();
+    // Game code may ask every frame; the lists keep their storage, and no element pointer stays in them.
+    static std::vector<Canvas*> canvases;
+    static std::vector<UiNode> nodes;
+    Graphic* hit = nullptr;
+    UiTree::Canvases(canvases);
     for (Canvas* canvas : std::views::reverse(canvases)) {
-        const auto nodes = UiTree::Collect(*canvas);
+        UiTree::Collect(*canvas, nodes);
         for (const UiNode& node : std::views::reverse(nodes)) {
-            if (Graphic* hit = HitGraphic(node, screenPoint)) {
-                return hit;
+            hit = HitGraphic(node, screenPoint);
+            if (hit != nullptr) {
+                break;
             }
         }
+        if (hit != nullptr) {
+            break;
+        }
     }
-    return nullptr;
+    canvases.clear();
+    nodes.clear();
+    return hit;
 }
 
 bool EventSystem::IsPointerOverUI()
@@ -96,7 +106,6 @@ bool EventSystem::IsPointerOverUI(int fingerId)
 
 void EventSystem::ReadInput()
 {
-    LayoutRebuilder::RebuildAll();
     if (_pressed && !_pressFromInput) {
         return;
     }
@@ -171,6 +180,8 @@ void EventSystem::PointerDown(int pointerId, Vector2 position)
     if (_pressed) {
         PointerUp(_pointerId, _lastPosition, true);
     }
+    // The frame's layout comes with the drawing, later in the frame; a press may come before it is built.
+    LayoutRebuilder::RebuildAll();
     const Graphic* hit = Raycast(position);
     _pressed = true;
     _pressFromInput = false;
@@ -223,8 +234,11 @@ void EventSystem::PointerUp(int pointerId, Vector2 position, bool canceled)
     _dragTarget.Reset();
     _clickTarget.Reset();
     Send(pressTarget, [&event](PointerHandler& handler) { handler.OnPointerUp(event); });
-    if (!canceled && clickTarget != nullptr &&
-        clickTarget == FindHandler(Raycast(position), &PointerHandler::HandlesClick)) {
+    if (canceled || clickTarget == nullptr) {
+        return;
+    }
+    LayoutRebuilder::RebuildAll();
+    if (clickTarget == FindHandler(Raycast(position), &PointerHandler::HandlesClick)) {
         Send(clickTarget, [&event](PointerHandler& handler) { handler.OnPointerClick(event); });
     }
 }

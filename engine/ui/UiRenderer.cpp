@@ -89,10 +89,19 @@ void UiRenderer::Render()
 {
     RenderDevice* device = Runtime::HasCurrent() ? Runtime::Current().GetService<RenderDevice>() : nullptr;
     if (device == nullptr) {
-        LayoutRebuilder::RebuildAll();
+        Layout();
+        _canvases.clear();
         return;
     }
     Render(*device);
+}
+
+void UiRenderer::Layout()
+{
+    UiTree::Canvases(_canvases);
+    for (Canvas* canvas : _canvases) {
+        LayoutRebuilder::Rebuild(canvas->Object());
+    }
 }
 
 void UiRenderer::CollectButtonTints()
@@ -129,9 +138,9 @@ Color UiRenderer::TintOf(const Graphic& graphic) const
 
 void UiRenderer::Render(RenderDevice& device)
 {
-    LayoutRebuilder::RebuildAll();
+    Layout();
     const float screenHeight = static_cast<float>(Screen::Height());
-    for (Canvas* canvas : UiTree::Canvases()) {
+    for (Canvas* canvas : _canvases) {
         UiTree::Collect(*canvas, _nodes);
         CollectButtonTints();
         const float canvasScale = canvas->ScaleFactor();
@@ -166,6 +175,7 @@ void UiRenderer::Render(RenderDevice& device)
         }
     }
     // No element pointer outlives the frame.
+    _canvases.clear();
     _nodes.clear();
     _tints.clear();
     _textCache.EndFrame();

@@ -117,5 +117,29 @@ TEST_F(LayoutFixture, NestedFittersSizeInnerListsFirst)
     EXPECT_FLOAT_EQ(list->LocalRect().height, 435.0f);
 }
 
+// The frame's layout is built with the drawing, after the updates; a press before it still meets the layout as
+// it is at the press.
+TEST_F(LayoutFixture, APressMeetsTheLayoutAsItIsNow)
+{
+    third->Object().AddComponent<Engine::Image>();
+    std::vector<std::string> log;
+    third->Object().AddComponent<RecordingHandler>().log = &log;
+    Frame();
+    // The second child grows by 100, which moves the third from 1210..1290 down to 1110..1190.
+    second->sizeDelta.y = 150.0f;
+    Events().PointerDown(Engine::EventSystem::MousePointerId, {700.0f, 1150.0f});
+    EXPECT_EQ(log, (std::vector<std::string>{"Third:down"}));
+}
+
+// Game code reads positions in its updates (where flying coins land); they follow moves made since the layout.
+TEST_F(LayoutFixture, PositionsReadBetweenLayoutsFollowTheMovesSinceThen)
+{
+    Frame();
+    const Vector2 before = first->Position().XY();
+    list->SetAnchoredPosition({-100.0f, 50.0f});
+    ExpectNear(first->Position().XY(), before + Vector2{-100.0f, 50.0f}, "position");
+    ExpectNear(TopLeft(*first), Vector2{530.0f - 100.0f, 1450.0f + 50.0f}, "corner");
+}
+
 }
 }
