@@ -12,6 +12,7 @@ void Text::SetText(std::string text)
     }
     _text = std::move(text);
     _runs = TextMarkup::Parse(_text);
+    ++_textVersion;
     _missingSpriteReported = false;
 }
 

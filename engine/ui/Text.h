@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LaidOutText.h"
 #include "engine/ui/TextMarkup.h"
 #include "engine/ui/TextSpriteAsset.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,8 +34,17 @@ public:
     // Reports a sprite index that no asset holds, once per text.
     void ReportMissingSprite(int index);
 
+protected:
+    // A label that is not drawn lets go of its layout and so of its textures.
+    void OnDisable() override { _laidOut.Clear(); }
+
 private:
+    friend class TextRenderer;
+
     std::string _text;
+    // Rises whenever the text changes.
+    std::uint64_t _textVersion = 0;
+    LaidOutText _laidOut;
     std::vector<TextRun> _runs;
     bool _missingSpriteReported = false;
 };

@@ -66,8 +66,38 @@ void TextRenderer::Draw(Text& text, const UiNode& node, Color tint, float canvas
     if (text.Runs().empty() || alpha <= 0.0f || canvasScale <= 0.0f) {
         return;
     }
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * canvasScale)));
-    const float unitsPerPixel = 1.0f / canvasScale;
+    const Rect area = node.placement.rect;
+    const LaidOutText::Key key{device.Id(), text._textVersion, canvasScale, text.fontSize, text.bold,
+        TextTextureCache::PackRgb(own), text.wrap ? area.width : -1.0f, text.Sprites()};
+    LaidOutText& laidOut = text._laidOut;
+    if (!laidOut.valid || !(laidOut.key == key)) {
+        Lay(text, key, device, cache);
+    }
+
+    const float lineHeight = laidOut.lineHeight;
+    const float totalHeight = static_cast<float>(laidOut.lineWidths.size()) * lineHeight;
+    const float top = area.y + area.height - (area.height - totalHeight) * VerticalShare(text.alignment);
+    const float xShare = HorizontalShare(text.alignment);
+    const float screenHeight = static_cast<float>(Screen::Height());
+    for (const LaidOutText::Piece& piece : laidOut.pieces) {
+        const float lineTop = top - static_cast<float>(piece.line) * lineHeight;
+        const float lineLeft = area.x + (area.width - laidOut.lineWidths[piece.line]) * xShare;
+        const Rect local{lineLeft + piece.x, lineTop - piece.height, piece.width, piece.height};
+        const Sprite& sprite = piece.inlineSprite ? *piece.inlineSprite : piece.sprite;
+        device.DrawSprite(sprite, ScreenRects::ToDevice(node.placement.ToScreen(local), screenHeight), 0.0f,
+                          {tint.r, tint.g, tint.b, alpha * piece.alpha});
+    }
+}
+
+void TextRenderer::Lay(Text& text, const LaidOutText::Key& key, RenderDevice& device, TextTextureCache& cache)
+{
+    LaidOutText& laidOut = text._laidOut;
+    laidOut.Clear();
+    laidOut.key = key;
+    laidOut.valid = true;
+    const Color own = text.GetColor();
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * key.canvasScale)));
+    const float unitsPerPixel = 1.0f / key.canvasScale;
     const auto space = cache.Get(device, " ", pixelSize, Color::White(), text.bold);
     const float spaceWidth = space && space->Width() > 0
         ? static_cast<float>(space->Width()) * unitsPerPixel
@@ -75,7 +105,9 @@ void TextRenderer::Draw(Text& text, const UiNode& node, Color tint, float canvas
     const float lineHeight = space && space->Height() > 0
         ? static_cast<float>(space->Height()) * unitsPerPixel
         : static_cast<float>(pixelSize) * FallbackLineHeight * unitsPerPixel;
-    const TextSpriteAsset* sprites = text.Sprites();
+    laidOut.lineHeight = lineHeight;
+    laidOut.space = space;
+    const TextSpriteAsset* sprites = key.sprites;
     auto textureOf = [&](const std::string& word, const std::optional<Color>& color) {
         return cache.Get(device, word, pixelSize, color.value_or(own), text.bold);
     };
@@ -94,42 +126,37 @@ void TextRenderer::Draw(Text& text, const UiNode& node, Color tint, float canvas
         }
         return lineHeight * SpriteAspect(*sprite);
     };
-    const Rect area = node.placement.rect;
-    const auto lines =
-        TextLayout::Arrange(text.Runs(), metrics, text.wrap ? std::optional<float>(area.width) : std::nullopt);
+    const auto lines = TextLayout::Arrange(
+        text.Runs(), metrics, key.wrapWidth >= 0.0f ? std::optional<float>(key.wrapWidth) : std::nullopt);
 
-    const float totalHeight = static_cast<float>(lines.size()) * lineHeight;
-    const float top = area.y + area.height - (area.height - totalHeight) * VerticalShare(text.alignment);
-    const float xShare = HorizontalShare(text.alignment);
-    const float screenHeight = static_cast<float>(Screen::Height());
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const TextLine& line = lines[index];
-        const float lineTop = top - static_cast<float>(index) * lineHeight;
-        const float lineLeft = area.x + (area.width - line.width) * xShare;
+        laidOut.lineWidths.push_back(line.width);
         for (const TextPiece& piece : line.pieces) {
+            LaidOutText::Piece placed;
+            placed.line = index;
+            placed.x = piece.x;
+            placed.width = piece.width;
             if (piece.kind == TextRun::Kind::Sprite) {
-                const SpriteRef sprite = sprites != nullptr ? sprites->Get(piece.spriteIndex) : nullptr;
-                if (!sprite) {
+                placed.inlineSprite = sprites != nullptr ? sprites->Get(piece.spriteIndex) : nullptr;
+                if (!placed.inlineSprite) {
                     continue;
                 }
-                const Rect local{lineLeft + piece.x, lineTop - lineHeight, piece.width, lineHeight};
-                device.DrawSprite(*sprite, ScreenRects::ToDevice(node.placement.ToScreen(local), screenHeight), 0.0f,
-                                  {tint.r, tint.g, tint.b, alpha});
+                placed.height = lineHeight;
+                laidOut.pieces.push_back(std::move(placed));
                 continue;
             }
-            const auto texture = textureOf(piece.text, piece.color);
+            auto texture = textureOf(piece.text, piece.color);
             if (!texture) {
                 continue;
             }
-            const float height = static_cast<float>(texture->Height()) * unitsPerPixel;
-            const Rect local{lineLeft + piece.x, lineTop - height, piece.width, height};
-            Sprite word;
-            word.name = piece.text;
-            word.texture = texture;
-            word.region = {0.0f, 0.0f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
-            const float runAlpha = piece.color ? piece.color->a : 1.0f;
-            device.DrawSprite(word, ScreenRects::ToDevice(node.placement.ToScreen(local), screenHeight), 0.0f,
-                              {tint.r, tint.g, tint.b, alpha * runAlpha});
+            placed.height = static_cast<float>(texture->Height()) * unitsPerPixel;
+            placed.alpha = piece.color ? piece.color->a : 1.0f;
+            placed.sprite.name = piece.text;
+            placed.sprite.region = {
+                0.0f, 0.0f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+            placed.sprite.texture = std::move(texture);
+            laidOut.pieces.push_back(std::move(placed));
         }
     }
 }

@@ -14,14 +14,17 @@ std::uint32_t Channel(float value)
     return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
-std::uint32_t PackRgb(Color color) { return Channel(color.r) << 16 | Channel(color.g) << 8 | Channel(color.b); }
-
 Color UnpackRgb(std::uint32_t rgb)
 {
     return {static_cast<float>(rgb >> 16 & 0xFF) / 255.0f, static_cast<float>(rgb >> 8 & 0xFF) / 255.0f,
             static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f};
 }
 
+}
+
+std::uint32_t TextTextureCache::PackRgb(Color color)
+{
+    return Channel(color.r) << 16 | Channel(color.g) << 8 | Channel(color.b);
 }
 
 std::size_t TextTextureCache::KeyHash::operator()(const Key& key) const
@@ -54,7 +57,8 @@ std::shared_ptr<Texture> TextTextureCache::Get(RenderDevice& device, const std::
 
 void TextTextureCache::EndFrame()
 {
-    std::erase_if(_entries, [](const auto& entry) { return !entry.second.used; });
+    // A label keeps the textures of its layout between frames without asking for them.
+    std::erase_if(_entries, [](const auto& entry) { return !entry.second.used && entry.second.texture.use_count() <= 1; });
     for (auto& [key, entry] : _entries) {
         entry.used = false;
     }

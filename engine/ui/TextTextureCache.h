@@ -13,8 +13,8 @@ namespace Engine {
 class RenderDevice;
 class Texture;
 
-// Rendered words by (text, pixel size, colour, weight). A texture not asked for during a frame is
-// dropped at its end; all are dropped when the render device is replaced.
+// Rendered words by (text, pixel size, colour, weight). A texture neither asked for during a frame nor held
+// by a laid-out label is dropped at its end; all are dropped when the render device is replaced.
 class TextTextureCache {
 public:
     // The colour's alpha is not part of the texture: fades tint it instead of rendering anew.
@@ -22,6 +22,8 @@ public:
                                                Color color, bool bold);
     void EndFrame();
     [[nodiscard]] std::size_t Size() const { return _entries.size(); }
+    // The colour as the cache keys it: 8 bits a channel, alpha left out.
+    [[nodiscard]] static std::uint32_t PackRgb(Color color);
 
 private:
     struct Key {

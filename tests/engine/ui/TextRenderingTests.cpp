@@ -6,6 +6,7 @@
 #include "tests/support/LogCapture.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace UiTests {
 namespace {
@@ -227,6 +228,50 @@ TEST_F(TextFixture, SizeFollowsTheCanvasScale)
     Frame();
     ASSERT_EQ(RendersOf("ab"), 1);
     EXPECT_EQ(device->Texts().back().style.pixelSize, 50.0f);
+}
+
+// A label keeps its layout between frames; after any change it must draw as a label made with the change does.
+TEST_F(TextFixture, AKeptLayoutFollowsEveryChangeOfTheLabel)
+{
+    auto otherSprites = std::make_shared<Engine::TextSpriteAsset>();
+    otherSprites->sprites.push_back(MakeSprite("wide coin", 96.0f, 32.0f));
+    struct Case {
+        const char* name;
+        std::function<void(Engine::Text&)> change;
+    };
+    const Case cases[] = {
+        {"text", [](Engine::Text& text) { text.SetText("aa bb cc dd"); }},
+        {"font size", [](Engine::Text& text) { text.fontSize = 60.0f; }},
+        {"weight", [](Engine::Text& text) { text.bold = true; }},
+        {"narrower while wrapping",
+            [](Engine::Text& text) { text.GetComponent<Engine::RectTransform>()->sizeDelta.x = 200.0f; }},
+        {"wrapping off", [](Engine::Text& text) { text.wrap = false; }},
+        {"alignment", [](Engine::Text& text) { text.alignment = Engine::TextAlignment::BottomRight; }},
+        {"moved", [](Engine::Text& text) { text.GetComponent<Engine::RectTransform>()->SetAnchoredPosition({40, 90}); }},
+        {"own sprite list", [&](Engine::Text& text) { text.spriteAsset = otherSprites; }},
+    };
+    auto sprites = std::make_shared<Engine::TextSpriteAsset>();
+    sprites->sprites.push_back(MakeSprite("coin", 32.0f, 32.0f));
+    runtime.SetService<Engine::TextSpriteAsset>(sprites);
+    for (const Case& c : cases) {
+        auto& kept = MakeText("<sprite=0> aa bb cc", {300.0f, 400.0f}, Engine::TextAlignment::TopLeft);
+        Frame();
+        c.change(kept);
+        auto& fresh = MakeText("<sprite=0> aa bb cc", {300.0f, 400.0f}, Engine::TextAlignment::TopLeft);
+        c.change(fresh);
+        Frame();
+
+        const auto& draws = device->Sprites();
+        ASSERT_EQ(draws.size() % 2, 0u) << c.name;
+        const std::size_t half = draws.size() / 2;
+        for (std::size_t index = 0; index < half; ++index) {
+            EXPECT_EQ(draws[index].spriteName, draws[half + index].spriteName) << c.name;
+            ExpectRect(draws[index].destination, draws[half + index].destination);
+        }
+        Engine::Destroy(&kept.Object());
+        Engine::Destroy(&fresh.Object());
+        Frame();
+    }
 }
 
 }
