@@ -3,6 +3,7 @@
 # goes back to the main menu, then closes the game and expects a clean exit.
 # Usage: tabs.sh <skirmish binary> [folder for screenshots and logs]
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
 
 game=${1:?usage: tabs.sh <skirmish binary> [output folder]}
 out=${2:-$PWD/e2e_tabs}
@@ -20,104 +21,11 @@ clearly_different=0.12
 nearly_same=0.06
 settled=0.01
 
-xvfb_pid=
-game_pid=
-data_dir=
+session_setup game.log "$game" import compare identify
 
-fail() {
-    echo "FAIL: $*" >&2
-    if [[ -s $out/game.log ]]; then
-        echo "--- last lines of $out/game.log:" >&2
-        tail -n 30 "$out/game.log" >&2
-    fi
-    echo "Screenshots and logs are in $out" >&2
-    exit 1
-}
+start_app "$game"
+wait_for_window
 
-stop() {
-    local pid=$1
-    [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null || return 0
-    kill -TERM "$pid" 2>/dev/null
-    for _ in $(seq 30); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-}
-
-cleanup() {
-    stop "$game_pid"
-    stop "$xvfb_pid"
-    [[ -n $data_dir ]] && rm -rf "$data_dir"
-    rm -f "$out/.previous.png" "$out/.current.png"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-out_of_time() { ((SECONDS >= deadline)); }
-
-for tool in Xvfb xdotool import compare identify; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh installs it)"
-done
-[[ -x $game ]] || fail "no game binary at $game"
-rm -rf "$out"
-mkdir -p "$out" || fail "cannot create $out"
-data_dir=$(mktemp -d) || fail "cannot create a temporary save folder"
-
-# Xvfb takes the display's lock file itself, so a server that lost the race for a number exits at once
-# and the next number is tried; the lock must name our server before its socket is trusted.
-start_xvfb() {
-    local number lock
-    for number in $(seq 90 99); do
-        lock=/tmp/.X$number-lock
-        Xvfb ":$number" -nolisten tcp -screen 0 600x1200x24 >"$out/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        for _ in $(seq 50); do
-            kill -0 "$xvfb_pid" 2>/dev/null || break
-            if [[ $(tr -d ' \n' 2>/dev/null <"$lock") == "$xvfb_pid" ]] &&
-                DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1; then
-                export DISPLAY=":$number"
-                return 0
-            fi
-            sleep 0.1
-        done
-        stop "$xvfb_pid"
-        xvfb_pid=
-    done
-    return 1
-}
-start_xvfb || fail "no free X display among :90..:99 (see $out/xvfb.log)"
-echo "Xvfb is up on $DISPLAY"
-
-# The X, D-Bus and GL driver libraries keep allocations until exit, which the leak checker would report
-# as the game's; the game's own leaks are caught by the headless tests.
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SKIRMISH_DATA_DIR="$data_dir" \
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-    "$game" >"$out/game.log" 2>&1 &
-game_pid=$!
-alive() {
-    kill -0 "$game_pid" 2>/dev/null && return 0
-    wait "$game_pid"
-    local status=$?
-    game_pid=
-    fail "the game exited $1 with status $status"
-}
-
-window=
-for _ in $(seq 100); do
-    alive "before its window appeared"
-    window=$(xdotool search --onlyvisible --name '^Skirmish$' 2>/dev/null | head -n 1)
-    [[ -n $window ]] && break
-    sleep 0.2
-done
-[[ -n $window ]] || fail "no window titled Skirmish appeared within 20 s"
-
-# Prints the window's left, top, width and height on the screen.
-window_geometry() {
-    xdotool getwindowgeometry --shell "$window" |
-        awk -F= '{ value[$1] = $2 } END { print value["X"], value["Y"], value["WIDTH"], value["HEIGHT"] }'
-}
 read -r left top width height < <(window_geometry)
 [[ $width =~ ^[0-9]+$ && $height =~ ^[0-9]+$ ]] || fail "cannot read the geometry of window $window"
 echo "Window $window is ${width}x${height} at $left,$top"
@@ -203,19 +111,6 @@ settle "$out/4-main-menu-again.png" main_menu_back 8 ||
 echo "The main menu came back within $(difference "$out/2-main-menu.png" "$out/4-main-menu-again.png") of the first one"
 alive "after the clicks"
 
-# SDL turns SIGTERM into its quit event, the path a closed window takes, so the quit hooks run.
 echo "Asking the game to quit"
-kill -TERM "$game_pid"
-for _ in $(seq 100); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$game_pid" 2>/dev/null && fail "the game was still running 10 s after it was asked to quit"
-wait "$game_pid"
-status=$?
-game_pid=
-((status == 0)) || fail "the game exited with status $status"
-if grep -q -e 'runtime error:' -e 'ERROR: AddressSanitizer' "$out/game.log"; then
-    fail "the sanitizers reported errors"
-fi
+quit_cleanly
 echo "PASS: the tabs switch the screens and the game quits cleanly (screenshots in $out)"
