@@ -4,7 +4,6 @@ namespace FormationTool {
 
 void BlockSystem::Show(SoldierType type, int weight, const CellLook& look)
 {
-    lastWeight = currentWeight;
     currentWeight = weight;
     currentSoldierType = type;
     if (Engine::Image* image = objectRenderer.Get()) {

@@ -14,7 +14,6 @@ public:
     SoldierType currentSoldierType = SoldierType::Empty;
     Engine::Handle<Engine::Image> objectRenderer;
     int currentWeight = 0;
-    int lastWeight = 0;
 
     void Show(SoldierType type, int weight, const CellLook& look);
 };

@@ -108,7 +108,6 @@ void LevelCreator::EraseBlock(int index)
 void LevelCreator::EraseAll()
 {
     _grid.EraseAll();
-    currentWeight = 0;
     ShowAllBlocks();
 }
 
@@ -116,7 +115,6 @@ void LevelCreator::SetAllUnits(SoldierType type)
 {
     const UiManager* panel = UiManager::Instance();
     _grid.SetAllOccupied(type, panel != nullptr ? panel->WeightOf(type) : 0);
-    currentWeight = _grid.Score();
     ShowAllBlocks();
     Report(Engine::LogLevel::Info, "All units set to " + std::string(ToString(type)) +
                                        ". Total weight: " + std::to_string(_grid.Score()));
@@ -138,7 +136,6 @@ void LevelCreator::GenerateMap()
         Report(Engine::LogLevel::Error, "Please select at least one soldier type and enter a valid weight.");
         return;
     }
-    currentWeight = _grid.Score();
     ShowAllBlocks();
     Report(Engine::LogLevel::Info, "Map generated. Total weight: " + std::to_string(_grid.Score()));
 }

@@ -39,7 +39,6 @@ public:
     // The cells, by index.
     std::vector<Engine::Handle<BlockSystem>> blocks;
     FormationGrid::Generator rng;
-    int currentWeight = 0;
     // Must be assigned before saving.
     std::optional<std::string> formationJsonFile;
     // Where "formationData.json" is written; the per-user data folder unless set.

@@ -30,7 +30,6 @@ void UiManager::SelectSoldier(SoldierType type)
         if (row.soldierType == type) {
             currentSoldierType = row.soldierType;
             currentMat = row.material;
-            lastWeight = currentWeight;
             currentWeight = row.weight;
         }
     }

@@ -21,7 +21,6 @@ public:
     CellLook emptyMat;
     CellLook currentMat;
     int currentWeight = 0;
-    int lastWeight = 0;
     SoldierType currentSoldierType = SoldierType::Empty;
     Engine::Handle<Engine::Text> weightText;
     Engine::Handle<Engine::Text> messageText;
