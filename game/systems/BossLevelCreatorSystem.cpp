@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "game/managers/SaveManager.h"
+#include "game/systems/HeroReset.h"
+
+#include <algorithm>
 
 namespace Systems {
 
@@ -18,6 +21,16 @@ Engine::Task<void> BossLevelCreatorSystem::LoadBossLevel()
 {
     co_await Engine::SwitchToMainThread{};
     currentBossLevel = Managers::SaveManager::LoadBossProgress();
+}
+
+void BossLevelCreatorSystem::OnBossFightComplete(bool playerWon)
+{
+    DidPlayerWin = playerWon;
+    if (playerWon) {
+        currentBossLevel = std::min(currentBossLevel + 1, BossLevelCount);
+        Managers::SaveManager::SaveBossProgress(currentBossLevel);
+    }
+    HeroReset::AfterBattle();
 }
 
 }

@@ -9,6 +9,7 @@
 #include "game/managers/SaveManager.h"
 #include "game/managers/UpgradeManager.h"
 #include "game/systems/FormationReader.h"
+#include "game/systems/HeroReset.h"
 
 #include <algorithm>
 #include <array>
@@ -218,6 +219,19 @@ void LevelCreatorSystem::UpdateGameState(bool playerWon)
         ++_consecutiveDefeats;
         _consecutiveWins = 0;
     }
+}
+
+void LevelCreatorSystem::OnLevelComplete(bool playerWon)
+{
+    DidPlayerWin = playerWon;
+    UpdateGameState(playerWon);
+    FinalizeLevel();
+}
+
+void LevelCreatorSystem::FinalizeLevel()
+{
+    HeroReset::AfterBattle();
+    SaveLevel();
 }
 
 }

@@ -18,7 +18,7 @@
 namespace Systems {
 
 // Runs the ordinary levels: the player's level counters, the formation file and the choice of the
-// level's formation, and the enemies' statistics.
+// level's formation, the enemies' statistics, and the end of a battle.
 class LevelCreatorSystem : public Engine::Component {
 public:
     using UnitType = Characters::Unit::UnitType;
@@ -31,6 +31,7 @@ public:
 
     int CurrentLevel = 1;
     int CurrentFormationLevel = 1;
+    bool DidPlayerWin = false;
 
     // The formation file's text; nothing until the scene assigns it.
     std::optional<std::string> formationJsonFile;
@@ -72,12 +73,16 @@ public:
 
     // Moves the counters on after a level and keeps or drops the level's saved enemy statistics.
     void UpdateGameState(bool playerWon);
+    // The end of an ordinary battle: the level counters move on and are saved, energy is reset.
+    void OnLevelComplete(bool playerWon);
 
 protected:
     void Awake() override;
     void Start() override;
 
 private:
+    void FinalizeLevel();
+
     static inline Engine::Handle<LevelCreatorSystem> _instance;
 
     int _currentFormationId = -1;

@@ -1,14 +1,17 @@
 #include "content/scenes/main/MainSceneBuilders.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/Enums.h"
+#include "game/characters/Hero.h"
+#include "game/characters/Unit.h"
+#include "game/core/references/ComponentReferences.h"
 #include "game/core/references/ObjectReferences.h"
+#include "game/core/references/PrefabReferences.h"
 #include "game/managers/MapManager.h"
-
-#include <array>
+#include "game/managers/OrvexCastManager.h"
 
 namespace Content::MainScene {
 namespace {
@@ -17,32 +20,6 @@ constexpr float CameraSize = 6.0f;
 constexpr float FieldHalfWidth = 2.6f;
 constexpr float FieldHalfHeight = 5.0f;
 constexpr Engine::Vector3 HeroStart{0.0f, -3.75f, 0.0f};
-
-struct MapLook {
-    Core::Enums::Map map;
-    const char* ground;
-};
-
-// Each region's three layouts share its ground.
-constexpr std::array<MapLook, 17> MapLooks{{
-    {Core::Enums::Map::Tutorial, "ground/grass"},
-    {Core::Enums::Map::Desert, "ground/desert"},
-    {Core::Enums::Map::DesertSingleBridge, "ground/desert"},
-    {Core::Enums::Map::DesertDoubleBridge, "ground/desert"},
-    {Core::Enums::Map::Forest, "ground/forest"},
-    {Core::Enums::Map::ForestSingleBridge, "ground/forest"},
-    {Core::Enums::Map::ForestDoubleBridge, "ground/forest"},
-    {Core::Enums::Map::Beach, "ground/beach"},
-    {Core::Enums::Map::BeachSingleBridge, "ground/beach"},
-    {Core::Enums::Map::BeachDoubleBridge, "ground/beach"},
-    {Core::Enums::Map::Volcano, "ground/volcano"},
-    {Core::Enums::Map::VolcanoSingleBridge, "ground/volcano"},
-    {Core::Enums::Map::VolcanoDoubleBridge, "ground/volcano"},
-    {Core::Enums::Map::Jungle, "ground/jungle"},
-    {Core::Enums::Map::JungleSingleBridge, "ground/jungle"},
-    {Core::Enums::Map::JungleDoubleBridge, "ground/jungle"},
-    {Core::Enums::Map::Endless, "ground/grass"},
-}};
 
 Engine::GameObject& Marker(const char* name, Engine::Vector3 position)
 {
@@ -53,12 +30,15 @@ Engine::GameObject& Marker(const char* name, Engine::Vector3 position)
 
 }
 
-void BuildBattlefield(Core::ObjectReferences& objects)
+void BuildBattlefield(Core::ObjectReferences& objects, Core::ComponentReferences& components,
+                      const Core::PrefabReferences& prefabs)
 {
     auto& cameraObject = Engine::GameObject::Create("Main Camera");
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.orthographicSize = CameraSize;
     objects.mainCamera = &camera;
+
+    Engine::GameObject::Create("OrvexCastManager").AddComponent<Managers::OrvexCastManager>();
 
     auto& background = Engine::GameObject::Create("Map Background").AddComponent<Engine::SpriteRenderer>();
     background.drawMode = Engine::SpriteRenderer::DrawMode::Tiled;
@@ -67,9 +47,7 @@ void BuildBattlefield(Core::ObjectReferences& objects)
 
     auto& maps = Engine::GameObject::Create("MapManager").AddComponent<Managers::MapManager>();
     maps.mainMapBackground = &background;
-    for (const MapLook& look : MapLooks) {
-        maps.mapObstaclesList.push_back({look.map, Engine::SpriteLibrary::Get(look.ground), {}});
-    }
+    BuildMaps(maps);
 
     objects.mainMapCanvas = &Engine::GameObject::Create("Main Map Canvas");
     objects.leftTopLimit = &Marker("Left Top Limit", {-FieldHalfWidth, FieldHalfHeight, 0.0f});
@@ -82,10 +60,11 @@ void BuildBattlefield(Core::ObjectReferences& objects)
     line.SetActive(false);
     objects.placementLine = &line;
 
-    auto& hero = Engine::GameObject::Create("Hero");
-    hero.GetTransform().SetPosition(HeroStart);
-    hero.AddComponent<Engine::SpriteRenderer>().SetSprite(Engine::SpriteLibrary::Get("units/hero"));
+    auto& hero = Engine::Instantiate(*prefabs.heroPrefab, HeroStart);
     objects.hero = &hero;
+    components.hero = hero.GetComponent<Characters::Hero>();
+    components.heroUnit = hero.GetComponent<Characters::Unit>();
+    components.heroSpriteRenderer = hero.GetComponentInChildren<Engine::SpriteRenderer>(true);
 }
 
 }

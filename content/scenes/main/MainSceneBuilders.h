@@ -1,19 +1,32 @@
 #pragma once
 
+#include <memory>
+
 namespace Engine {
 class GameObject;
+struct Prefab;
 }
 
 namespace Core {
 class ObjectReferences;
 class ComponentReferences;
+class PrefabReferences;
+}
+
+namespace Managers {
+class MapManager;
 }
 
 namespace Content::MainScene {
 
 // Builders of the main scene, each filling the reference holders with what it builds.
 void BuildManagers();
-void BuildBattlefield(Core::ObjectReferences& objects);
+void BuildTemplates(Core::PrefabReferences& prefabs);
+[[nodiscard]] std::shared_ptr<const Engine::Prefab> WorldCoinTemplate();
+[[nodiscard]] std::shared_ptr<const Engine::Prefab> InterfaceCoinTemplate();
+void BuildBattlefield(Core::ObjectReferences& objects, Core::ComponentReferences& components, const Core::PrefabReferences& prefabs);
+void BuildMaps(Managers::MapManager& maps);
+void BuildCoinFlight(Engine::GameObject& canvas, const Core::ObjectReferences& objects);
 void BuildTopBar(Engine::GameObject& canvas, Core::ObjectReferences& objects);
 void BuildMainMenu(Engine::GameObject& canvas, Core::ObjectReferences& objects, Core::ComponentReferences& components);
 void BuildSetupPanel(Engine::GameObject& canvas, Core::ObjectReferences& objects);

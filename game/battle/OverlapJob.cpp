@@ -1,0 +1,106 @@
+#include "game/battle/OverlapJob.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Battle {
+namespace {
+
+// Spreads the fallback directions of units standing exactly on an obstacle's centre.
+constexpr float GoldenAngle = 2.39996323f;
+
+}
+
+void OverlapJob::Execute(std::size_t slot) const
+{
+    if (slot >= Count || IsProjectile[slot] != 0) {
+        if (slot < Count) {
+            NewPositions[slot] = Positions[slot];
+        }
+        return;
+    }
+    Engine::Vector3 acc = Separate(slot);
+    PushOutOfObstacles(slot, acc);
+    NewPositions[slot] = acc;
+}
+
+Engine::Vector3 OverlapJob::Separate(std::size_t slot) const
+{
+    const Engine::Vector3 p = Positions[slot];
+    const float r = Radii[slot];
+    Engine::Vector3 acc = p;
+    const SpatialGrid& grid = *PositionMap;
+    if (grid.Empty()) {
+        return acc;
+    }
+    const int cx = grid.CellX(p.x);
+    const int cy = grid.CellY(p.y);
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            const int x = cx + dx;
+            const int y = cy + dy;
+            if (x < 0 || y < 0 || x >= grid.Width() || y >= grid.Height()) {
+                continue;
+            }
+            for (const std::uint32_t other : grid.Cell(x, y)) {
+                if (other == slot || IsProjectile[other] != 0) {
+                    continue;
+                }
+                const Engine::Vector3 d = p - Positions[other];
+                const float distance = d.Magnitude();
+                if (!(distance < r + Radii[other] - overlapThreshold)) {
+                    continue;
+                }
+                if (distance > 0.0f) {
+                    acc += (d / distance) * SeparationStep;
+                } else {
+                    // Coincident units have no direction between them: the pair parts along x, by slot order.
+                    acc.x += other > slot ? SeparationStep : -SeparationStep;
+                }
+            }
+        }
+    }
+    return acc;
+}
+
+void OverlapJob::PushOutOfObstacles(std::size_t slot, Engine::Vector3& acc) const
+{
+    const Engine::Vector3 p = Positions[slot];
+    const float r = Radii[slot];
+    for (std::size_t o = 0; o < ObstacleCount; ++o) {
+        const Engine::Vector2 size = ObstacleSizes[o];
+        // Rectangles do not push, and neither does an ellipse without area.
+        if (ObstacleIsEllipse[o] == 0 || !(size.x > 0.0f) || !(size.y > 0.0f)) {
+            continue;
+        }
+        const Engine::Vector3 centre = ObstaclePositions[o];
+        const float a = size.x / 2.0f;
+        const float b = size.y / 2.0f;
+        const float m = std::min(size.x, size.y);
+        const Engine::Vector3 e = p - centre;
+        const float u = std::sqrt((e.x / a) * (e.x / a) + (e.y / b) * (e.y / b));
+        const float v = 1.0f + r / m;
+        if (!(u < v - 0.01f)) {
+            continue;
+        }
+        const float length = e.Magnitude();
+        Engine::Vector3 n;
+        if (length > 0.0f) {
+            n = e / length;
+        } else {
+            const float angle = static_cast<float>(slot) * GoldenAngle;
+            n = {std::cos(angle), std::sin(angle), 0.0f};
+        }
+        const float step = std::min(m * (v - u), 2.0f * r);
+        for (int push = 0; push < MaxObstaclePushSteps; ++push) {
+            acc += n * step * 0.5f;
+            const float ex = (acc.x - centre.x) / a;
+            const float ey = (acc.y - centre.y) / b;
+            if (std::sqrt(ex * ex + ey * ey) >= v) {
+                break;
+            }
+        }
+    }
+}
+
+}

@@ -1,0 +1,102 @@
+#include "game/battle/SpatialGrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Battle {
+namespace {
+
+constexpr std::uint32_t Outside = std::numeric_limits<std::uint32_t>::max();
+
+bool Usable(const Engine::Vector3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+}
+
+void SpatialGrid::Build(const Engine::Vector3* positions, std::size_t count, float minCellSize, const std::uint8_t* skip)
+{
+    _items.clear();
+    _cellOfItem.assign(count, Outside);
+    float minX = std::numeric_limits<float>::max();
+    float minY = minX;
+    float maxX = std::numeric_limits<float>::lowest();
+    float maxY = maxX;
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if ((skip != nullptr && skip[i] != 0) || !Usable(positions[i])) {
+            continue;
+        }
+        minX = std::min(minX, positions[i].x);
+        minY = std::min(minY, positions[i].y);
+        maxX = std::max(maxX, positions[i].x);
+        maxY = std::max(maxY, positions[i].y);
+        ++used;
+    }
+    if (used == 0) {
+        _width = 0;
+        _height = 0;
+        _cellStart.assign(1, 0);
+        return;
+    }
+
+    // A few cells per item at most: a far outlier widens the cells instead of the memory.
+    const double spanX = static_cast<double>(maxX) - minX;
+    const double spanY = static_cast<double>(maxY) - minY;
+    const double maxCells = 4.0 * static_cast<double>(used) + 64.0;
+    double cell = std::max<double>(minCellSize, 1e-6);
+    while ((spanX / cell + 1.0) * (spanY / cell + 1.0) > maxCells) {
+        cell *= 2.0;
+    }
+    _cellSize = static_cast<float>(cell);
+    _originX = minX;
+    _originY = minY;
+    _width = std::max(1, static_cast<int>(spanX / cell) + 1);
+    _height = std::max(1, static_cast<int>(spanY / cell) + 1);
+
+    const std::size_t cells = static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height);
+    _cellStart.assign(cells + 1, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        if ((skip != nullptr && skip[i] != 0) || !Usable(positions[i])) {
+            continue;
+        }
+        const int cx = std::clamp(CellX(positions[i].x), 0, _width - 1);
+        const int cy = std::clamp(CellY(positions[i].y), 0, _height - 1);
+        const auto cellIndex = static_cast<std::uint32_t>(cy * _width + cx);
+        _cellOfItem[i] = cellIndex;
+        ++_cellStart[cellIndex + 1];
+    }
+    for (std::size_t c = 0; c < cells; ++c) {
+        _cellStart[c + 1] += _cellStart[c];
+    }
+    _items.resize(used);
+    // The counts become write cursors, then are restored by the last pass over the cells.
+    for (std::size_t i = 0; i < count; ++i) {
+        if (_cellOfItem[i] != Outside) {
+            _items[_cellStart[_cellOfItem[i]]++] = static_cast<std::uint32_t>(i);
+        }
+    }
+    for (std::size_t c = cells; c > 0; --c) {
+        _cellStart[c] = _cellStart[c - 1];
+    }
+    _cellStart[0] = 0;
+}
+
+int SpatialGrid::CellX(float x) const
+{
+    const double cell = std::floor((static_cast<double>(x) - _originX) / _cellSize);
+    return static_cast<int>(std::clamp(cell, -1e9, 1e9));
+}
+
+int SpatialGrid::CellY(float y) const
+{
+    const double cell = std::floor((static_cast<double>(y) - _originY) / _cellSize);
+    return static_cast<int>(std::clamp(cell, -1e9, 1e9));
+}
+
+std::span<const std::uint32_t> SpatialGrid::Cell(int cellX, int cellY) const
+{
+    const auto index = static_cast<std::size_t>(cellY) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(cellX);
+    return {_items.data() + _cellStart[index], _items.data() + _cellStart[index + 1]};
+}
+
+}

@@ -1,0 +1,334 @@
+#include "game/managers/OrvexCastManager.h"
+
+#include "engine/async/ParallelFor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "game/battle/OverlapJob.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Managers {
+namespace {
+
+bool IsFinite(Engine::Vector3 p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+}
+
+void OrvexCastManager::Awake()
+{
+    if (OrvexCastManager* existing = _instance.Get(); existing != nullptr && existing != this) {
+        Engine::Destroy(&Object());
+        return;
+    }
+    _instance = this;
+}
+
+void OrvexCastManager::OnEnable()
+{
+    if (!_isInitialized) {
+        Initialize();
+    }
+}
+
+void OrvexCastManager::OnDisable()
+{
+    _positions = {};
+    _newPositions = {};
+    _radii = {};
+    _isProjectile = {};
+    _entryOfSlot = {};
+    _positionMap = {};
+    _slotCount = 0;
+    _isInitialized = false;
+}
+
+void OrvexCastManager::Initialize()
+{
+    const auto capacity = static_cast<std::size_t>(_capacity);
+    _positions.assign(capacity, {});
+    _newPositions.assign(capacity, {});
+    _radii.assign(capacity, 0.0f);
+    _isProjectile.assign(capacity, 0);
+    _entryOfSlot.assign(capacity, 0);
+    _isInitialized = true;
+}
+
+void OrvexCastManager::Grow(std::size_t count)
+{
+    _capacity = static_cast<int>(count);
+    _positions.resize(count);
+    _newPositions.resize(count);
+    _radii.resize(count);
+    _isProjectile.resize(count);
+    _entryOfSlot.resize(count);
+}
+
+RegistryId OrvexCastManager::RegisterUnit(Engine::Transform& transform, float radius, bool isProjectile,
+                                          Characters::Unit* unit)
+{
+    std::uint32_t id = 0;
+    if (!_freeIds.empty()) {
+        id = _freeIds.back();
+        _freeIds.pop_back();
+    } else {
+        id = static_cast<std::uint32_t>(_entryOfId.size());
+        _entryOfId.push_back(0);
+        _generationOfId.push_back(0);
+    }
+    _entryOfId[id] = static_cast<std::uint32_t>(ManagedUnits.size());
+    ManagedUnits.push_back({&transform, radius, isProjectile, unit});
+    _entryPositions.push_back(transform.Position());
+    _entryIds.push_back(id);
+    _idsOfTransform.emplace(&transform, id);
+    return {id, _generationOfId[id]};
+}
+
+void OrvexCastManager::UnregisterUnit(Engine::Transform& transform)
+{
+    auto [first, last] = _idsOfTransform.equal_range(&transform);
+    for (auto it = first; it != last; ++it) {
+        Unregister(it->second);
+    }
+    _idsOfTransform.erase(first, last);
+}
+
+void OrvexCastManager::Unregister(std::uint32_t id)
+{
+    ManagedUnit& entry = ManagedUnits[_entryOfId[id]];
+    entry.transform = nullptr;
+    entry.unit = nullptr;
+    ++_generationOfId[id];
+    _freeIds.push_back(id);
+    _hasHoles = true;
+}
+
+void OrvexCastManager::RegisterObstacle(Engine::Transform& transform, Engine::Vector2 size, bool isEllipse)
+{
+    ObstacleAreas.push_back({&transform, size, isEllipse});
+}
+
+void OrvexCastManager::UnregisterObstacle(Engine::Transform& transform)
+{
+    std::erase_if(ObstacleAreas, [&transform](const ObstacleUnit& area) { return area.transform == &transform; });
+}
+
+bool OrvexCastManager::IsRegistered(RegistryId id) const
+{
+    return id.id < _generationOfId.size() && _generationOfId[id.id] == id.generation;
+}
+
+std::size_t OrvexCastManager::EntryOf(RegistryId id) const { return _entryOfId[id.id]; }
+
+Engine::Vector3 OrvexCastManager::PositionOf(RegistryId id) const
+{
+    return IsRegistered(id) ? _entryPositions[EntryOf(id)] : Engine::Vector3{};
+}
+
+void OrvexCastManager::UpdateUnitPosition(Engine::Transform& transform, Engine::Vector3 position)
+{
+    auto [first, last] = _idsOfTransform.equal_range(&transform);
+    std::uint32_t earliest = RegistryId::None;
+    for (auto it = first; it != last; ++it) {
+        if (earliest == RegistryId::None || _entryOfId[it->second] < _entryOfId[earliest]) {
+            earliest = it->second;
+        }
+    }
+    if (earliest != RegistryId::None) {
+        UpdateUnitPosition(RegistryId{earliest, _generationOfId[earliest]}, position);
+    }
+}
+
+void OrvexCastManager::UpdateUnitPosition(RegistryId id, Engine::Vector3 position)
+{
+    if (!IsRegistered(id)) {
+        return;
+    }
+    const std::size_t entry = EntryOf(id);
+    _entryPositions[entry] = position;
+    if (entry < _queryBuiltCount && _querySkip[entry] == 0) {
+        const Engine::Vector3 built = _queryPositions[entry];
+        const float moved = std::hypot(position.x - built.x, position.y - built.y);
+        _queryMargin = std::isfinite(moved) ? std::max(_queryMargin, moved) : std::numeric_limits<float>::infinity();
+    }
+}
+
+void OrvexCastManager::GetUnitsInRadius(Engine::Vector3 centre, float radius, std::vector<ManagedUnit>& out)
+{
+    out.clear();
+    _queryFound.clear();
+    auto consider = [&](std::uint32_t entry, Engine::Vector3 position) {
+        if (ManagedUnits[entry].transform != nullptr && Engine::Vector3::Distance(position, centre) <= radius) {
+            _queryFound.push_back(entry);
+        }
+    };
+    if (std::isfinite(_queryMargin) && !_queryGrid.Empty() && std::isfinite(centre.x) && std::isfinite(centre.y)) {
+        const float reach = radius + _queryMargin;
+        const int x0 = std::max(0, _queryGrid.CellX(centre.x - reach));
+        const int x1 = std::min(_queryGrid.Width() - 1, _queryGrid.CellX(centre.x + reach));
+        const int y0 = std::max(0, _queryGrid.CellY(centre.y - reach));
+        const int y1 = std::min(_queryGrid.Height() - 1, _queryGrid.CellY(centre.y + reach));
+        for (int cy = y0; cy <= y1; ++cy) {
+            for (int cx = x0; cx <= x1; ++cx) {
+                for (const std::uint32_t entry : _queryGrid.Cell(cx, cy)) {
+                    consider(entry, _entryPositions[entry]);
+                }
+            }
+        }
+    } else {
+        for (std::size_t entry = 0; entry < _queryBuiltCount; ++entry) {
+            if (_querySkip[entry] == 0) {
+                consider(static_cast<std::uint32_t>(entry), _entryPositions[entry]);
+            }
+        }
+    }
+    // Projectiles move their own transforms, and entries made since the grid was built are not in it.
+    for (const std::uint32_t entry : _queryProjectiles) {
+        if (const Engine::Transform* transform = ManagedUnits[entry].transform) {
+            consider(entry, transform->Position());
+        }
+    }
+    for (std::size_t entry = _queryBuiltCount; entry < ManagedUnits.size(); ++entry) {
+        const ManagedUnit& managed = ManagedUnits[entry];
+        if (managed.transform != nullptr) {
+            consider(static_cast<std::uint32_t>(entry),
+                     managed.isProjectile ? managed.transform->Position() : _entryPositions[entry]);
+        }
+    }
+    std::sort(_queryFound.begin(), _queryFound.end());
+    for (const std::uint32_t entry : _queryFound) {
+        out.push_back(ManagedUnits[entry]);
+    }
+}
+
+void OrvexCastManager::Compact()
+{
+    if (!_hasHoles) {
+        return;
+    }
+    std::size_t kept = 0;
+    for (std::size_t entry = 0; entry < ManagedUnits.size(); ++entry) {
+        if (ManagedUnits[entry].transform == nullptr) {
+            continue;
+        }
+        ManagedUnits[kept] = ManagedUnits[entry];
+        _entryPositions[kept] = _entryPositions[entry];
+        _entryIds[kept] = _entryIds[entry];
+        _entryOfId[_entryIds[kept]] = static_cast<std::uint32_t>(kept);
+        ++kept;
+    }
+    ManagedUnits.resize(kept);
+    _entryPositions.resize(kept);
+    _entryIds.resize(kept);
+    _hasHoles = false;
+}
+
+void OrvexCastManager::LateUpdate()
+{
+    Compact();
+    if (ManagedUnits.empty() && ObstacleAreas.empty()) {
+        BuildQueryGrid();
+        return;
+    }
+    if (!_isInitialized) {
+        Initialize();
+    }
+    CopySlots();
+    RunSeparation();
+    WriteBack();
+    BuildQueryGrid();
+}
+
+void OrvexCastManager::CopySlots()
+{
+    if (ManagedUnits.size() > static_cast<std::size_t>(_capacity)) {
+        Grow(ManagedUnits.size());
+    }
+    _slotCount = 0;
+    for (std::size_t entry = 0; entry < ManagedUnits.size(); ++entry) {
+        const ManagedUnit& managed = ManagedUnits[entry];
+        const Engine::Vector3 position = managed.transform->Position();
+        _entryPositions[entry] = position;
+        if (!IsFinite(position)) {
+            Engine::Log::Warning("Invalid position detected for unit " + managed.transform->Object().Name() +
+                                 ". Skipping in position update.");
+            continue;
+        }
+        _positions[_slotCount] = position;
+        _newPositions[_slotCount] = position;
+        _radii[_slotCount] = managed.radius;
+        _isProjectile[_slotCount] = managed.isProjectile ? 1 : 0;
+        _entryOfSlot[_slotCount] = static_cast<std::uint32_t>(entry);
+        ++_slotCount;
+    }
+    _obstaclePositions.clear();
+    _obstacleSizes.clear();
+    _obstacleIsEllipse.clear();
+    for (const ObstacleUnit& area : ObstacleAreas) {
+        _obstaclePositions.push_back(area.transform->Position());
+        _obstacleSizes.push_back(area.size);
+        _obstacleIsEllipse.push_back(area.isEllipse ? 1 : 0);
+    }
+}
+
+void OrvexCastManager::RunSeparation()
+{
+    _positionMap.Build(_positions.data(), _slotCount, CellSize, _isProjectile.data());
+    Battle::OverlapJob job;
+    job.Positions = _positions.data();
+    job.NewPositions = _newPositions.data();
+    job.Radii = _radii.data();
+    job.PositionMap = &_positionMap;
+    job.IsProjectile = _isProjectile.data();
+    job.ObstaclePositions = _obstaclePositions.data();
+    job.ObstacleSizes = _obstacleSizes.data();
+    job.ObstacleIsEllipse = _obstacleIsEllipse.data();
+    job.overlapThreshold = OverlapThreshold;
+    job.Count = _slotCount;
+    job.ObstacleCount = _obstaclePositions.size();
+    Engine::ParallelFor(_slotCount, BatchSize, [&job](std::size_t begin, std::size_t end) {
+        for (std::size_t slot = begin; slot < end; ++slot) {
+            job.Execute(slot);
+        }
+    });
+    std::swap(_positions, _newPositions);
+}
+
+void OrvexCastManager::WriteBack()
+{
+    for (std::size_t slot = 0; slot < _slotCount; ++slot) {
+        const std::size_t entry = _entryOfSlot[slot];
+        const Engine::Vector3 position = _positions[slot];
+        const ManagedUnit& managed = ManagedUnits[entry];
+        if (!IsFinite(position)) {
+            Engine::Log::Warning("Invalid position detected for unit " + managed.transform->Object().Name() +
+                                 ". Skipping position update.");
+            continue;
+        }
+        if (position != _entryPositions[entry]) {
+            _entryPositions[entry] = position;
+            managed.transform->SetPosition(position);
+        }
+    }
+}
+
+void OrvexCastManager::BuildQueryGrid()
+{
+    const std::size_t count = ManagedUnits.size();
+    _queryPositions.assign(_entryPositions.begin(), _entryPositions.end());
+    _querySkip.resize(count);
+    _queryProjectiles.clear();
+    for (std::size_t entry = 0; entry < count; ++entry) {
+        const bool projectile = ManagedUnits[entry].isProjectile;
+        _querySkip[entry] = projectile ? 1 : 0;
+        if (projectile) {
+            _queryProjectiles.push_back(static_cast<std::uint32_t>(entry));
+        }
+    }
+    _queryGrid.Build(_queryPositions.data(), count, CellSize, _querySkip.data());
+    _queryBuiltCount = count;
+    _queryMargin = 0.0f;
+}
+
+}
