@@ -5,4 +5,4 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKIRMISH_TESTS=OFF -DSKIRMISH_BENCH=OFF
 cmake --build "$root/build/release" --target skirmish
-exec "$root/build/release/apps/skirmish/skirmish" "$@"
+exec "$root/build/release/bin/skirmish" "$@"

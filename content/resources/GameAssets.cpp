@@ -3,6 +3,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/DataFolder.h"
 
 #include <filesystem>
 #include <string>
@@ -16,7 +17,7 @@ Engine::GameObject& BuildStoredGameAssets()
     Engine::GameObject& object = Engine::GameObject::Create(GameAssets::ResourceName);
     auto& assets = object.AddComponent<GameAssets>();
     Engine::AudioDevice& device = Engine::AudioDevice::Current();
-    const std::filesystem::path folder(SKIRMISH_SOUND_DIR);
+    const std::filesystem::path folder = Engine::DataFolder::Path() / "sounds";
     for (const Core::Enums::Sound sound : Core::EnumValues<Core::Enums::Sound>::All) {
         assets.soundAudioClipArray.push_back({sound, device.LoadClip(folder / (Core::Enums::ToString(sound) + ".wav"))});
     }

@@ -1,6 +1,7 @@
 #include "content/resources/TextAsset.h"
 
 #include "engine/log/Log.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/prefs/DurableFile.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@ constexpr std::uintmax_t MaxBytes = 64u * 1024u * 1024u;
 
 std::optional<std::string> LoadTextAsset(const std::string& relativePath)
 {
-    const std::filesystem::path path = std::filesystem::path(SKIRMISH_CONTENT_DIR) / relativePath;
+    const std::filesystem::path path = Engine::DataFolder::Path() / "content" / relativePath;
     Engine::DurableFile::ReadResult read = Engine::DurableFile::Read(path, MaxBytes);
     if (read.status != Engine::DurableFile::ReadStatus::Read) {
         Engine::Log::Error("Text asset '" + path.string() + "' could not be read" +

@@ -1,15 +1,30 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace Engine {
 
 class Runtime;
+
+// What an app's main() hands the entry point.
+struct AppDefinition {
+    // Fills a fresh runtime: render passes, scenes, the first scene.
+    std::function<void(Runtime&)> setUp;
+    // Where the game stands, for the last line of a headless run.
+    std::function<std::string()> describeState;
+};
 
 // Entry points for an app's main(). Each runs the runtime to its end (quit event, then shutdown)
 // and returns the process exit code: 0 on a normal end, 1 when there is no display, 2 for a bad
 // command line.
 [[nodiscard]] int RunWindowed(Runtime& runtime);
-[[nodiscard]] int RunHeadless(Runtime& runtime, int frames);
-// Chooses between the two from the command line (see LaunchOptions).
-[[nodiscard]] int RunApp(Runtime& runtime, int argc, const char* const* argv);
+// Ends with a summary line on standard output: frames, simulated seconds and the described state.
+[[nodiscard]] int RunHeadless(Runtime& runtime, int frames, const std::function<std::string()>& describeState);
+// Reads the command line (see LaunchOptions), prints the usage for --help, hands the platform's
+// folders in, makes the runtime and runs it one of the two ways.
+[[nodiscard]] int RunApp(int argc, const char* const* argv, const AppDefinition& app);
+// The platform backend's part of the start: hands its per-user data folder to the preferences.
+void HandInPlatformFolders();
 
 }

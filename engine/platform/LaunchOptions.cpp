@@ -26,7 +26,9 @@ LaunchParseResult LaunchOptions::Parse(const std::vector<std::string>& arguments
     bool framesGiven = false;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string& argument = arguments[index];
-        if (argument == "--headless") {
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--headless") {
             options.headless = true;
         } else if (argument == "--frames") {
             if (index + 1 == arguments.size()) {
@@ -41,6 +43,9 @@ LaunchParseResult LaunchOptions::Parse(const std::vector<std::string>& arguments
         } else {
             return Error("unknown argument \"" + argument + "\"");
         }
+    }
+    if (options.help) {
+        return {LaunchOptions{.help = true}, {}};
     }
     if (options.headless && !framesGiven) {
         return Error("--headless needs --frames N");

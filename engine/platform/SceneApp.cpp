@@ -5,21 +5,23 @@
 #include "engine/render/WorldRenderer.h"
 #include "engine/ui/UiRenderer.h"
 
-#include <chrono>
+#include <utility>
 
 namespace Engine {
 
-int RunSceneApp(int argc, const char* const* argv, const std::function<void(SceneManager&)>& registerScenes)
+int RunSceneApp(int argc, const char* const* argv, const std::function<void(SceneManager&)>& registerScenes,
+                std::function<std::string()> describeState)
 {
-    RuntimeOptions options;
-    options.randomSeed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    Runtime runtime(options);
-    // The world pass starts each frame, so it goes first and the interface draws over it.
-    WorldRenderer::Install(runtime);
-    UiRenderer::Install(runtime);
-    registerScenes(runtime.Scenes());
-    runtime.Scenes().LoadScene(0);
-    return RunApp(runtime, argc, argv);
+    AppDefinition app;
+    app.setUp = [&registerScenes](Runtime& runtime) {
+        // The world pass starts each frame, so it goes first and the interface draws over it.
+        WorldRenderer::Install(runtime);
+        UiRenderer::Install(runtime);
+        registerScenes(runtime.Scenes());
+        runtime.Scenes().LoadScene(0);
+    };
+    app.describeState = std::move(describeState);
+    return RunApp(argc, argv, app);
 }
 
 }

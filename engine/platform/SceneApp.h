@@ -1,13 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace Engine {
 
 class SceneManager;
 
-// The main() of a program made of scenes: a runtime seeded from the clock, the world pass and then the
-// interface pass, the program's scenes registered and the first one loaded, run as RunApp runs it.
-[[nodiscard]] int RunSceneApp(int argc, const char* const* argv, const std::function<void(SceneManager&)>& registerScenes);
+// The main() of a program made of scenes: the world pass and then the interface pass, the program's
+// scenes registered and the first one loaded, run as RunApp runs it. describeState, when given, says
+// where the program stands for the last line of a headless run.
+[[nodiscard]] int RunSceneApp(int argc, const char* const* argv, const std::function<void(SceneManager&)>& registerScenes,
+                              std::function<std::string()> describeState = {});
 
 }

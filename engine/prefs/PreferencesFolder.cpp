@@ -1,9 +1,9 @@
 #include "engine/prefs/PreferencesFolder.h"
 
 #include "engine/log/Log.h"
-#include "engine/platform/sdl/SdlPrefPath.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -16,13 +16,17 @@ std::filesystem::path FromEnvironment(const char* name)
 
 }
 
+void PreferencesFolder::SetPlatformSource(Source source) { _platformSource = std::move(source); }
+
 std::filesystem::path PreferencesFolder::Default()
 {
     if (auto overridden = FromEnvironment(EnvironmentVariable); !overridden.empty()) {
         return overridden;
     }
-    if (auto platform = SdlPrefPath(Organisation, Application)) {
-        return *platform;
+    if (_platformSource) {
+        if (auto platform = _platformSource()) {
+            return *platform;
+        }
     }
     // Same layout as the platform folder, so that the file is found whichever way it was located.
     if (auto dataHome = FromEnvironment("XDG_DATA_HOME"); !dataHome.empty()) {

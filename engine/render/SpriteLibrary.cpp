@@ -2,14 +2,11 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/render/ImageHeader.h"
 #include "engine/render/RenderDevice.h"
 
 #include <filesystem>
-
-#ifndef SKIRMISH_ASSET_DIR
-#error "SKIRMISH_ASSET_DIR must name the assets folder (see assets/CMakeLists.txt)"
-#endif
 
 namespace Engine {
 namespace {
@@ -34,7 +31,7 @@ bool IsFile(const std::string& path)
 
 SpriteLibrary::SpriteLibrary(std::string directory) : _directory(std::move(directory)) {}
 
-std::string SpriteLibrary::DefaultDirectory() { return std::string(SKIRMISH_ASSET_DIR) + "/sprites"; }
+std::string SpriteLibrary::DefaultDirectory() { return (DataFolder::Path() / "sprites").string(); }
 
 SpriteLibrary& SpriteLibrary::Current()
 {

@@ -25,7 +25,7 @@ public:
     // Through the current runtime's library, made on first use.
     [[nodiscard]] static SpriteRef Get(const std::string& name);
     [[nodiscard]] static SpriteLibrary& Current();
-    // The source tree's assets/sprites.
+    // The sprites folder of the game's data.
     [[nodiscard]] static std::string DefaultDirectory();
 
     [[nodiscard]] SpriteRef Load(const std::string& name);

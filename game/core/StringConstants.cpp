@@ -1,5 +1,6 @@
 #include "game/core/StringConstants.h"
 
+#include "engine/platform/DataFolder.h"
 #include "game/core/ServiceSettings.h"
 
 namespace Core {
@@ -8,7 +9,7 @@ namespace {
 const ServiceSettings& ShippedServices()
 {
     static const ServiceSettings settings =
-        ServiceSettings::Load(std::filesystem::path(SKIRMISH_CONTENT_DIR) / "settings" / "services.json");
+        ServiceSettings::Load(Engine::DataFolder::Path() / "content" / "settings" / "services.json");
     return settings;
 }
 

@@ -19,9 +19,18 @@
 #include "game/tutorial/TutorialManager.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace Managers {
+
+std::string GameManager::ToString(GameState state)
+{
+    static constexpr const char* Names[] = {"MainMenu", "Setup", "Battle", "BossBattle", "Victory", "BossVictory",
+                                            "Upgrade", "BossMenu", "BossSetup", "Defeat", "BossDefeat", "Test"};
+    const auto index = static_cast<std::size_t>(state);
+    return index < std::size(Names) ? Names[index] : std::to_string(static_cast<int>(state));
+}
 
 void GameManager::ChangeGameState(GameState newState)
 {

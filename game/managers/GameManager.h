@@ -4,6 +4,8 @@
 #include "engine/events/Event.h"
 #include "game/core/Singleton.h"
 
+#include <string>
+
 namespace Managers {
 
 // Owns the game state, the gold wallet and the gold of the running level; runs the main scene's
@@ -24,6 +26,8 @@ public:
         BossDefeat = 10,
         Test = 11,
     };
+
+    [[nodiscard]] static std::string ToString(GameState state);
 
     static constexpr int TargetFrameRate = 120;
     static constexpr int TweenCapacity = 1250;

@@ -67,9 +67,12 @@ bool HeadlessPlatform::StepUntil(const std::function<bool()>& condition, int max
     return condition();
 }
 
-int HeadlessPlatform::Run(int frames)
+int HeadlessPlatform::Run(int frames, const std::function<void(int stepped)>& afterFrames)
 {
-    StepFrames(frames);
+    const int stepped = StepFrames(frames);
+    if (afterFrames) {
+        afterFrames(stepped);
+    }
     AppLifecycle::OnQuit.Raise();
     _runtime.Shutdown();
     return 0;

@@ -39,8 +39,9 @@ public:
     int StepFrames(int frames);
     // False when the condition did not hold within the frame limit.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, int maxFrames);
-    // StepFrames, then the quit event and the runtime's shutdown. Returns the process exit code.
-    [[nodiscard]] int Run(int frames);
+    // StepFrames, then afterFrames with the frames stepped, the quit event and the runtime's shutdown.
+    // Returns the process exit code.
+    [[nodiscard]] int Run(int frames, const std::function<void(int stepped)>& afterFrames = {});
 
     [[nodiscard]] RenderDevice& Device() { return *_device; }
     [[nodiscard]] RecordingHaptics& RecordedHaptics() { return *_haptics; }

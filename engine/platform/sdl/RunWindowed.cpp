@@ -9,7 +9,7 @@ int RunWindowed(Runtime& runtime)
 {
     SdlPlatform platform;
     if (!platform.Open()) {
-        Log::Error(platform.ErrorMessage());
+        Log::Error(platform.ErrorMessage() + "; skirmish --headless --frames N runs without one");
         return 1;
     }
     return platform.Run(runtime);

@@ -1,3 +1,4 @@
+#include "engine/platform/DataFolder.h"
 #include "tests/engine/audio/WavTestFiles.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ namespace {
 std::vector<std::filesystem::path> GeneratedSounds()
 {
     std::vector<std::filesystem::path> found;
-    for (const auto& entry : std::filesystem::directory_iterator(SKIRMISH_SOUND_DIR)) {
+    for (const auto& entry : std::filesystem::directory_iterator(Engine::DataFolder::Path() / "sounds")) {
         if (entry.path().extension() == ".wav") {
             found.push_back(entry.path());
         }

@@ -13,6 +13,7 @@ struct ValidCase {
     std::vector<std::string> arguments;
     bool headless;
     int frames;
+    bool help = false;
 };
 
 TEST(LaunchOptionsTest, AcceptsTheWindowAndHeadlessForms)
@@ -21,6 +22,9 @@ TEST(LaunchOptionsTest, AcceptsTheWindowAndHeadlessForms)
         {{}, false, 0},
         {{"--headless", "--frames", "300"}, true, 300},
         {{"--frames", "1", "--headless"}, true, 1},
+        {{"--help"}, false, 0, true},
+        {{"-h"}, false, 0, true},
+        {{"--headless", "--help"}, false, 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));
@@ -28,6 +32,7 @@ TEST(LaunchOptionsTest, AcceptsTheWindowAndHeadlessForms)
         ASSERT_TRUE(result.options.has_value()) << result.error;
         EXPECT_EQ(result.options->headless, c.headless);
         EXPECT_EQ(result.options->frames, c.frames);
+        EXPECT_EQ(result.options->help, c.help);
     }
 }
 

@@ -118,6 +118,7 @@ TEST(SdlPlatformNoDisplayTest, RunWindowedLogsTheMessageAndExitsNonZero)
 
     EXPECT_EQ(Engine::RunWindowed(runtime), 1);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Skirmish needs a display to open its window (no display found: "));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "skirmish --headless --frames N runs without one"));
 }
 
 // What the last frame of the game saw through the platform; kept by the test, as the run's

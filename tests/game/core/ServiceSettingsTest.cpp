@@ -1,3 +1,4 @@
+#include "engine/platform/DataFolder.h"
 #include "game/core/ServiceSettings.h"
 #include "game/core/StringConstants.h"
 
@@ -149,7 +150,7 @@ TEST_F(ServiceSettingsTest, MissingKeyIsNamed)
 TEST_F(ServiceSettingsTest, ShippedSettingsAreComplete)
 {
     const auto shipped =
-        Core::ServiceSettings::Load(std::filesystem::path(SKIRMISH_CONTENT_DIR) / "settings" / "services.json");
+        Core::ServiceSettings::Load(Engine::DataFolder::Path() / "content" / "settings" / "services.json");
     EXPECT_TRUE(_log.Messages().empty());
     EXPECT_EQ(shipped.AttributionAppToken.size(), 12u);
     EXPECT_EQ(shipped.RewardedAdUnitId.size(), 16u);

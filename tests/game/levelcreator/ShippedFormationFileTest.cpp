@@ -1,3 +1,4 @@
+#include "engine/platform/DataFolder.h"
 #include "engine/prefs/DurableFile.h"
 #include "game/levelcreator/FormationSetGenerator.h"
 #include "game/levelcreator/PatternFile.h"
@@ -15,7 +16,7 @@ namespace {
 
 std::string ShippedText()
 {
-    const auto read = Engine::DurableFile::Read(std::filesystem::path(SKIRMISH_CONTENT_DIR) / "levels" / "formations.json",
+    const auto read = Engine::DurableFile::Read(Engine::DataFolder::Path() / "content" / "levels" / "formations.json",
                                                 FormationTool::PatternFile::MaxFileBytes);
     EXPECT_EQ(read.status, Engine::DurableFile::ReadStatus::Read);
     return read.text;
