@@ -7,11 +7,14 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace Engine {
+namespace {
 
-int RunApp(int argc, const char* const* argv, const AppDefinition& app)
+// The options to run with, or the exit code when the command line is refused or asks for the usage.
+std::optional<LaunchOptions> ReadCommandLine(int argc, const char* const* argv, int& exitCode)
 {
     std::vector<std::string> arguments;
     for (int index = 1; index < argc; ++index) {
@@ -20,25 +23,50 @@ int RunApp(int argc, const char* const* argv, const AppDefinition& app)
     const auto parsed = LaunchOptions::Parse(arguments);
     if (!parsed.options) {
         Log::Error(parsed.error + "; " + LaunchOptions::Usage);
-        return 2;
+        exitCode = 2;
+        return std::nullopt;
     }
     if (parsed.options->help) {
         std::fputs(LaunchOptions::Help, stdout);
-        return 0;
+        exitCode = 0;
+        return std::nullopt;
     }
     HandInPlatformFolders();
     Log::Info("Game data in " + DataFolder::Path().string());
+    return parsed.options;
+}
 
-    RuntimeOptions options;
-    options.randomSeed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    Runtime runtime(options);
+int Run(Runtime& runtime, const LaunchOptions& options, const std::function<std::string()>& describeState)
+{
+    if (options.headless) {
+        return RunHeadless(runtime, options.frames, describeState);
+    }
+    return RunWindowed(runtime);
+}
+
+}
+
+int RunApp(Runtime& runtime, int argc, const char* const* argv, const std::function<std::string()>& describeState)
+{
+    int exitCode = 0;
+    const auto options = ReadCommandLine(argc, argv, exitCode);
+    return options ? Run(runtime, *options, describeState) : exitCode;
+}
+
+int RunApp(int argc, const char* const* argv, const AppDefinition& app)
+{
+    int exitCode = 0;
+    const auto options = ReadCommandLine(argc, argv, exitCode);
+    if (!options) {
+        return exitCode;
+    }
+    RuntimeOptions runtimeOptions;
+    runtimeOptions.randomSeed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    Runtime runtime(runtimeOptions);
     if (app.setUp) {
         app.setUp(runtime);
     }
-    if (parsed.options->headless) {
-        return RunHeadless(runtime, parsed.options->frames, app.describeState);
-    }
-    return RunWindowed(runtime);
+    return Run(runtime, *options, app.describeState);
 }
 
 }

@@ -24,6 +24,9 @@ struct AppDefinition {
 // Reads the command line (see LaunchOptions), prints the usage for --help, hands the platform's
 // folders in, makes the runtime and runs it one of the two ways.
 [[nodiscard]] int RunApp(int argc, const char* const* argv, const AppDefinition& app);
+// The same with a runtime the caller has already filled.
+[[nodiscard]] int RunApp(Runtime& runtime, int argc, const char* const* argv,
+                         const std::function<std::string()>& describeState = {});
 // The platform backend's part of the start: hands its per-user data folder to the preferences.
 void HandInPlatformFolders();
 
