@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
@@ -27,6 +28,15 @@ Graphic* Button::TargetGraphic() const
         return target;
     }
     return GetComponent<Graphic>();
+}
+
+Color Button::CurrentTint() const
+{
+    if (!IsInteractable()) {
+        return disabledColor;
+    }
+    const EventSystem* events = EventSystem::Current();
+    return events != nullptr && events->IsPressing(*this) ? pressedColor : normalColor;
 }
 
 void Button::OnPointerClick(const PointerEvent&)

@@ -49,11 +49,13 @@ public:
 
     // Tints of the target graphic, multiplied with its own colour when drawn.
     Color normalColor = Color::White();
+    // While the pointer that will click the button is down on it, so that a press shows at once.
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     // The graphic tinted; the graphic on the button's own object when unset.
     Handle<Graphic> targetGraphic;
     [[nodiscard]] Graphic* TargetGraphic() const;
-    [[nodiscard]] Color CurrentTint() const { return IsInteractable() ? normalColor : disabledColor; }
+    [[nodiscard]] Color CurrentTint() const;
 
     // A click on a button that is not interactable is swallowed: neither it nor anything below it hears it.
     void OnPointerClick(const PointerEvent&) override;

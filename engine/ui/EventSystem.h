@@ -43,6 +43,8 @@ public:
     // A canceled press (the app lost focus) ends without a click.
     void PointerUp(int pointerId, Vector2 position, bool canceled = false);
     [[nodiscard]] bool IsPressed() const { return _pressed; }
+    // Whether the pointer is down and its release over the component would click it.
+    [[nodiscard]] bool IsPressing(const Component& component) const { return _pressed && _clickTarget.Get() == &component; }
 
 private:
     void ReadInput();

@@ -1,11 +1,11 @@
 #include "engine/prefs/PreferencesStore.h"
 
 #include "tests/engine/prefs/PreferencesTestSupport.h"
+#include "tests/support/ScopedLocale.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <clocale>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -16,34 +16,10 @@ namespace {
 using Engine::PreferencesStore;
 using PrefsTest::TempFolder;
 
-class ScopedLocale {
-public:
-    explicit ScopedLocale(const std::string& name) : _old(std::setlocale(LC_ALL, nullptr))
-    {
-        _active = std::setlocale(LC_ALL, name.c_str()) != nullptr;
-    }
-    ~ScopedLocale() { std::setlocale(LC_ALL, _old.c_str()); }
-    ScopedLocale(const ScopedLocale&) = delete;
-    ScopedLocale& operator=(const ScopedLocale&) = delete;
+using TestSupport::ScopedLocale;
 
-    [[nodiscard]] bool Active() const { return _active; }
-
-private:
-    std::string _old;
-    bool _active = false;
-};
-
-std::vector<std::string> AvailableLocales()
-{
-    std::vector<std::string> available{"C"};
-    // The ones with a decimal comma are what can break a locale-bound number format.
-    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8", "C.UTF-8"}) {
-        if (ScopedLocale(name).Active()) {
-            available.emplace_back(name);
-        }
-    }
-    return available;
-}
+// The comma-decimal one is what can break a locale-bound number format; it must be there.
+const std::vector<std::string> Locales{"C", "C.UTF-8", TestSupport::CommaDecimalLocale};
 
 const std::vector<float>& Values()
 {
@@ -55,12 +31,16 @@ const std::vector<float>& Values()
 
 TEST(PreferencesLocaleTest, FloatsRoundTripExactlyWhateverTheLocaleOfWriterAndReader)
 {
-    const auto locales = AvailableLocales();
-    if (locales.size() < 3) {
-        std::printf("Only %zu of the wanted locales are installed; decimal-comma locales are not covered here\n", locales.size());
+    for (const auto& name : Locales) {
+        ScopedLocale locale(name);
+        ASSERT_TRUE(locale.Active()) << "the locale " << name << " is missing";
     }
-    for (const auto& writer : locales) {
-        for (const auto& reader : locales) {
+    {
+        ScopedLocale comma(TestSupport::CommaDecimalLocale);
+        ASSERT_EQ(ScopedLocale::DecimalPoint(), ",");
+    }
+    for (const auto& writer : Locales) {
+        for (const auto& reader : Locales) {
             SCOPED_TRACE("written under " + writer + ", read under " + reader);
             TempFolder folder;
             {

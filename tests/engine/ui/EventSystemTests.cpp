@@ -84,6 +84,22 @@ TEST_F(ButtonsFixture, NonInteractableButtonSwallowsTheClick)
     EXPECT_EQ(clicks, std::vector<std::string>{"A"});
 }
 
+TEST_F(ButtonsFixture, APressedButtonShowsItsPressedTintUntilReleased)
+{
+    Events().PointerDown(0, OnA);
+    EXPECT_EQ(a->CurrentTint(), a->pressedColor);
+    EXPECT_EQ(b->CurrentTint(), b->normalColor);
+    Events().PointerMove(0, OnB);
+    EXPECT_EQ(b->CurrentTint(), b->normalColor);
+    Events().PointerUp(0, OnB);
+    EXPECT_EQ(a->CurrentTint(), a->normalColor);
+
+    a->SetInteractable(false);
+    Events().PointerDown(0, OnA);
+    EXPECT_EQ(a->CurrentTint(), a->disabledColor);
+    Events().PointerUp(0, OnA);
+}
+
 TEST_F(ButtonsFixture, GroupThatIsNotInteractableDisablesItsButtons)
 {
     auto& group = a->Object().AddComponent<Engine::CanvasGroup>();

@@ -9,9 +9,9 @@
 #include "game/systems/LevelCreatorSystem.h"
 #include "game/tutorial/TutorialState.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScopedLocale.h"
 #include "tests/support/TempFolder.h"
 
-#include <clocale>
 #include <limits>
 #include <string>
 
@@ -97,9 +97,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, WalletTextTest,
 TEST(SaveManagerWallet, RoundTripsExactlyWhateverTheLocale)
 {
     TestSupport::TempFolder folder;
-    const char* previous = std::setlocale(LC_ALL, nullptr);
-    const std::string restore = previous != nullptr ? previous : "C";
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    TestSupport::ScopedLocale locale(TestSupport::CommaDecimalLocale);
+    ASSERT_TRUE(locale.Active()) << "no comma-decimal locale to run under";
+    ASSERT_EQ(TestSupport::ScopedLocale::DecimalPoint(), ",");
     {
         TestSupport::GameWorld world(folder.Path());
         world.LoadMainScene();
@@ -107,7 +107,6 @@ TEST(SaveManagerWallet, RoundTripsExactlyWhateverTheLocale)
     }
     TestSupport::GameWorld restarted(folder.Path());
     restarted.LoadMainScene();
-    std::setlocale(LC_ALL, restore.c_str());
     EXPECT_EQ(Managers::GameManager::Instance()->TotalPlayerCurrency(), 1234.5678901234567);
 }
 
