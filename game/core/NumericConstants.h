@@ -78,6 +78,8 @@ struct NumericConstants {
 
     static constexpr int BaseEnemyCapacity = 15;
     static constexpr int MaxEnemyCapacity = 200;
+    // The player's unit capacity in the tutorial, whatever the formation.
+    static constexpr int TutorialUnitCapacity = 5;
     static constexpr float EnemyCapacityMultiplierPerLevel = 0.05f;
     static constexpr int BonusCurrencyForWin = 50;
     static constexpr float WarriorBaseAttack = 10.0f;

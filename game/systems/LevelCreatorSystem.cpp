@@ -2,14 +2,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "game/core/NumericConstants.h"
 #include "game/core/SaturatingCast.h"
 #include "game/core/StringConstants.h"
+#include "game/core/references/ObjectReferences.h"
+#include "game/core/references/PrefabReferences.h"
 #include "game/managers/SaveManager.h"
 #include "game/managers/UpgradeManager.h"
 #include "game/systems/FormationReader.h"
 #include "game/systems/HeroReset.h"
+#include "game/tutorial/TutorialManager.h"
 
 #include <algorithm>
 #include <array>
@@ -22,6 +26,18 @@ namespace {
 using Core::StringConstants;
 using Managers::SaveManager;
 
+const char* EnemyTypeName(LevelCreatorSystem::EnemyType type)
+{
+    switch (type) {
+    case LevelCreatorSystem::EnemyType::Archer:
+        return "Archer";
+    case LevelCreatorSystem::EnemyType::Catapult:
+        return "Catapult";
+    default:
+        return "Pawn";
+    }
+}
+
 }
 
 void LevelCreatorSystem::Awake()
@@ -31,6 +47,7 @@ void LevelCreatorSystem::Awake()
     } else if (_instance.Get() != this) {
         Engine::Destroy(&Object());
     }
+    InitializeEnemyPrefabs();
     LoadFormationsFromJson();
 }
 
@@ -91,6 +108,107 @@ const Formation* LevelCreatorSystem::ChooseLevelFormation()
     const Formation* chosen = SelectFormation(FormationCatalogue::TargetWeight(CurrentFormationLevel));
     _currentFormationId = chosen != nullptr ? chosen->id : -1;
     return chosen;
+}
+
+void LevelCreatorSystem::InitializeEnemyPrefabs()
+{
+    _enemyPrefabs.clear();
+    if (const Core::PrefabReferences* prefabs = Core::PrefabReferences::Instance()) {
+        _enemyPrefabs[EnemyType::Pawn] = prefabs->enemyPawnPrefab;
+        _enemyPrefabs[EnemyType::Archer] = prefabs->enemyArcherPrefab;
+        _enemyPrefabs[EnemyType::Catapult] = prefabs->enemyCatapultPrefab;
+    }
+}
+
+void LevelCreatorSystem::SpawnEnemiesInFormation()
+{
+    const Formation* formation = ChooseLevelFormation();
+    if (formation == nullptr) {
+        Engine::Log::Error("No formation to spawn: " + _formationError);
+        return;
+    }
+    SpawnUnitsFromMatrix(formation->Matrix);
+}
+
+void LevelCreatorSystem::SpawnUnitsFromMatrix(const std::vector<std::vector<int>>& matrix)
+{
+    PlayerCapacity = 0;
+    if (!matrix.empty() && !matrix.front().empty()) {
+        const auto rows = static_cast<float>(matrix.size());
+        const auto columns = static_cast<float>(matrix.front().size());
+        const float cellWidth = (spawnAreaMax.x - spawnAreaMin.x) / columns;
+        const float cellHeight = (spawnAreaMax.y - spawnAreaMin.y) / rows;
+        const FormationRules rules = FormationRules::Game();
+        for (std::size_t i = 0; i < matrix.size(); ++i) {
+            for (std::size_t j = 0; j < matrix[i].size(); ++j) {
+                const int value = matrix[i][j];
+                // Only enemy cells spawn; the file's checks keep anything else out.
+                if (value < 1 || value > 3) {
+                    continue;
+                }
+                const auto type = static_cast<EnemyType>(value - 1);
+                PlayerCapacity += rules.CellWeights[static_cast<std::size_t>(value)];
+                const Engine::Vector3 position{spawnAreaMin.x + cellWidth * (static_cast<float>(j) + 0.5f),
+                                               spawnAreaMax.y - cellHeight * (static_cast<float>(i) + 0.5f), 0.0f};
+                if (const auto prefab = GetEnemyPrefab(type)) {
+                    SpawnUnit(*prefab, position, false, type);
+                }
+            }
+        }
+    }
+    const Tutorial::TutorialManager* tutorial = Tutorial::TutorialManager::Instance();
+    if (tutorial != nullptr && tutorial->tutorialActive) {
+        PlayerCapacity = Core::NumericConstants::TutorialUnitCapacity;
+    }
+}
+
+std::shared_ptr<const Engine::Prefab> LevelCreatorSystem::GetEnemyPrefab(EnemyType enemyType) const
+{
+    const auto found = _enemyPrefabs.find(enemyType);
+    if (found != _enemyPrefabs.end() && found->second) {
+        return found->second;
+    }
+    Engine::Log::Warning(std::string("Prefab for enemy type ") + EnemyTypeName(enemyType) +
+                         " not found. Using default enemy pawn.");
+    const auto pawn = _enemyPrefabs.find(EnemyType::Pawn);
+    return pawn != _enemyPrefabs.end() ? pawn->second : nullptr;
+}
+
+Characters::Unit* LevelCreatorSystem::SpawnUnit(const Engine::Prefab& prefab, Engine::Vector3 position, bool isPlayerUnit,
+                                                EnemyType enemyType)
+{
+    const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
+    Engine::GameObject* canvas = objects != nullptr ? objects->mainMapCanvas.Get() : nullptr;
+    Engine::GameObject& spawned =
+        Engine::Instantiate(prefab, position, 0.0f, canvas != nullptr ? &canvas->GetTransform() : nullptr);
+    auto* unit = spawned.GetComponent<Characters::Unit>();
+    if (unit == nullptr) {
+        Engine::Log::Error("Template " + prefab.name + " has no Unit component; it does not fight.");
+        return nullptr;
+    }
+    unit->isPlayerUnit = isPlayerUnit;
+    if (!isPlayerUnit) {
+        ApplySavedStatsToEnemy(*unit, enemyType);
+    }
+    return unit;
+}
+
+void LevelCreatorSystem::ApplySavedStatsToEnemy(Characters::Unit& unitComponent, EnemyType enemyType)
+{
+    // Only a losing streak scales the enemies a second time, as they spawn.
+    const float f = _consecutiveDefeats >= 2 ? GetStatMultiplierForConsecutiveWinOrLoss() : 1.0f;
+    const UnitType type = ConvertEnemyTypeToUnitType(enemyType);
+    const auto found = _enemyStatsPerUnitType.find(type);
+    if (found == _enemyStatsPerUnitType.end()) {
+        Engine::Log::Error("Enemy stats for unit type " + std::string(Characters::Unit::ToString(type)) + " not available!");
+        return;
+    }
+    const EnemyUnitStats& stats = found->second;
+    const float r = Engine::Random::Range(0.95f, 1.05f);
+    unitComponent.maxHealth = r * (f * stats.MaxHealth);
+    unitComponent.attack = r * (f * stats.Attack);
+    unitComponent.attackCooldown = stats.AttackCooldown / f / r;
+    unitComponent.unitGoldWorth = Core::SaturatingCast<std::int64_t>(static_cast<float>(stats.UnitGoldWorth) / f);
 }
 
 void LevelCreatorSystem::SetupEnemyStats()

@@ -3,6 +3,8 @@
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Prefab.h"
+#include "engine/math/Vector3.h"
 #include "engine/math/Vector2.h"
 #include "game/characters/Unit.h"
 #include "game/systems/EnemyUnitStats.h"
@@ -11,6 +13,7 @@
 #include "game/systems/UnitStats.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,6 +59,20 @@ public:
     [[nodiscard]] const Formation* ChooseLevelFormation();
     [[nodiscard]] int CurrentFormationId() const { return _currentFormationId; }
 
+    // The sum of the spawned enemies' weights: the player's unit capacity for the level.
+    int PlayerCapacity = 0;
+
+    // Takes the enemy templates from the reference holder.
+    void InitializeEnemyPrefabs();
+    // Spawns the level's formation; call once the enemy statistics are fixed.
+    void SpawnEnemiesInFormation();
+    void SpawnUnitsFromMatrix(const std::vector<std::vector<int>>& matrix);
+    // The type's template, else (with a warning) the enemy pawn's; nothing when neither is set.
+    [[nodiscard]] std::shared_ptr<const Engine::Prefab> GetEnemyPrefab(EnemyType enemyType) const;
+    Characters::Unit* SpawnUnit(const Engine::Prefab& prefab, Engine::Vector3 position, bool isPlayerUnit, EnemyType enemyType);
+    // The level's statistics for the enemy's type, each spread by one random factor in [0.95, 1.05].
+    void ApplySavedStatsToEnemy(Characters::Unit& unitComponent, EnemyType enemyType);
+
     // The enemy statistics of the level about to be played: the saved ones of a level lost before,
     // else calculated from the player's upgraded units.
     void SetupEnemyStats();
@@ -89,6 +106,7 @@ private:
     int _consecutiveWins = 0;
     int _consecutiveDefeats = 0;
 
+    std::map<EnemyType, std::shared_ptr<const Engine::Prefab>> _enemyPrefabs;
     FormationCatalogue _catalogue;
     std::string _formationError;
 
