@@ -47,10 +47,11 @@ public:
     RoutineId Start(Component& owner, std::coroutine_handle<> routine);
     // With an owner, only a routine of that owner is stopped.
     void Stop(RoutineId id, const Component* owner = nullptr);
-    void StopAllOf(const Component* owner);
+    void StopAllOf(Component* owner);
     [[nodiscard]] bool IsRunning(RoutineId id) const { return _routines.contains(id); }
     [[nodiscard]] std::size_t RoutineCount() const { return _routines.size(); }
-    [[nodiscard]] std::size_t WaitingCount() const { return _waiting.size(); }
+    // Waits of ended routines are dropped by the next pass, so they do not count.
+    [[nodiscard]] std::size_t WaitingCount() const;
 
     // Frame phases.
     void ResumeFrameWaits();
@@ -62,9 +63,11 @@ public:
 private:
     struct RoutineState {
         std::coroutine_handle<> handle;
-        const Component* owner = nullptr;
+        Component* owner = nullptr;
         bool running = false;
         bool stopped = false;
+        // Still in its owner's list of routines.
+        bool listed = true;
     };
 
     [[nodiscard]] bool IsDue(const Suspension& suspension) const;

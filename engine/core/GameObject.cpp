@@ -59,7 +59,7 @@ void GameObject::SetActive(bool active)
 
 void GameObject::DontDestroyOnLoad()
 {
-    if (_parent != nullptr) {
+    if (_parent != nullptr || _destroyed) {
         return;
     }
     Scene& persistent = Runtime::Current().Scenes().PersistentScene();
@@ -90,16 +90,18 @@ std::vector<std::shared_ptr<GameObject>>& GameObject::Siblings()
     return _parent != nullptr ? _parent->_children : _scene->_roots;
 }
 
-void GameObject::Attach(std::shared_ptr<Component> component)
+void GameObject::Attach(std::shared_ptr<Component> component, const ComponentClass& type)
 {
-    component->_object = this;
-    _components.push_back(component);
+    Component& attached = *component;
+    attached._object = this;
+    attached._class = &type;
+    _components.push_back(std::move(component));
     Runtime& runtime = Runtime::Current();
-    runtime.Register(component);
+    runtime.Register(attached);
     if (runtime.AwakeDeferred()) {
         runtime.DeferActivation(*this);
     } else {
-        ComponentLifecycle::AwakeAndEnable(*component);
+        ComponentLifecycle::AwakeAndEnable(attached);
     }
 }
 
