@@ -1,8 +1,8 @@
 #include "engine/core/ComponentLifecycle.h"
 
-#include "engine/async/Wait.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TaskCanceled.h"
 #include "engine/core/TypeName.h"
 #include "engine/log/Log.h"
 

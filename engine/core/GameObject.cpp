@@ -1,6 +1,5 @@
 #include "engine/core/GameObject.h"
 
-#include "engine/async/Routine.h"
 #include "engine/core/ComponentLifecycle.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -120,16 +119,6 @@ void Component::SetEnabled(bool enabled)
     } else {
         ComponentLifecycle::Disable(*this);
     }
-}
-
-RoutineId Component::StartRoutine(Routine routine)
-{
-    // Routines live only while their object is active, and never on a destroyed component.
-    if (_destroyed || !_object->ActiveInHierarchy()) {
-        Log::Error("Routine could not be started because the object '" + _object->Name() + "' is inactive or destroyed");
-        return 0;
-    }
-    return Runtime::Current().GetScheduler().Start(*this, routine.Release());
 }
 
 void Component::StopRoutine(RoutineId id) { Runtime::Current().GetScheduler().Stop(id, this); }

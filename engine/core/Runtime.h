@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/async/MainThread.h"
-#include "engine/async/Scheduler.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 

@@ -1,25 +1,13 @@
-#include "engine/async/Scheduler.h"
+#include "engine/core/Scheduler.h"
 
-#include "engine/async/Routine.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/log/Log.h"
 
 #include <algorithm>
 #include <iterator>
 #include <utility>
 
 namespace Engine {
-
-void RoutinePromise::unhandled_exception()
-{
-    try {
-        std::rethrow_exception(std::current_exception());
-    } catch (const TaskCanceled&) {
-    } catch (...) {
-        Log::CaughtError("Unhandled error in routine");
-    }
-}
 
 Scheduler::~Scheduler() { Close(); }
 
@@ -136,14 +124,14 @@ void Scheduler::Resume(Suspension& suspension)
     suspension.handle.resume();
 }
 
-RoutineId Scheduler::Start(Component& owner, std::coroutine_handle<> routine)
+RoutineId Scheduler::Start(Component& owner, std::coroutine_handle<> routine, RoutineId& idInFrame)
 {
     if (_closed) {
         routine.destroy();
         return 0;
     }
     const RoutineId id = _nextRoutine++;
-    std::coroutine_handle<RoutinePromise>::from_address(routine.address()).promise().SetId(id);
+    idInFrame = id;
     _routines[id] = RoutineState{routine, &owner, false, false, true};
     owner._routines.push_back(id);
     ResumeRoutine(id);

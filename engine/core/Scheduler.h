@@ -42,9 +42,10 @@ public:
     // False once the scheduler is closed: the waiter must not suspend and counts as canceled.
     [[nodiscard]] bool Suspend(Suspension suspension);
 
-    // Routines: the frame is owned here from the start until it ends or is stopped.
+    // Routines: the frame is owned here from the start until it ends or is stopped. The id is written
+    // to idInFrame, which the routine's frame holds, before the routine first runs.
     // Once closed, a routine is dropped without running and the id is 0.
-    RoutineId Start(Component& owner, std::coroutine_handle<> routine);
+    RoutineId Start(Component& owner, std::coroutine_handle<> routine, RoutineId& idInFrame);
     // With an owner, only a routine of that owner is stopped.
     void Stop(RoutineId id, const Component* owner = nullptr);
     void StopAllOf(Component* owner);
