@@ -28,7 +28,7 @@ public:
     }
 
     [[nodiscard]] RoutineId Id() const { return _id; }
-    void SetId(RoutineId id) { _id = id; }
+    [[nodiscard]] RoutineId& IdSlot() { return _id; }
 
 private:
     RoutineId _id = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/async/Scheduler.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/TaskCanceled.h"
 
 #include <cmath>
 #include <coroutine>
@@ -10,12 +11,6 @@
 #include <type_traits>
 
 namespace Engine {
-
-// Thrown into a task whose wait was bound to a component that has since been destroyed, and into
-// every waiter when the runtime shuts down.
-struct TaskCanceled : std::runtime_error {
-    TaskCanceled() : std::runtime_error("task canceled") {}
-};
 
 class RoutinePromise;
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
-#include "engine/platform/headless/SilentAudioDevice.h"
+#include "engine/audio/SilentAudioDevice.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
 #include "engine/core/ComponentLifecycle.h"
 
-#include "engine/async/Wait.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TaskCanceled.h"
 #include "engine/core/TypeName.h"
 #include "engine/log/Log.h"
 
@@ -17,6 +17,21 @@ void Guarded(Component& component, const char* hookName, Hook&& hook)
     } catch (const TaskCanceled&) {
     } catch (...) {
         Log::CaughtError("Unhandled error in " + DemangledTypeName(typeid(component)) + "." + hookName);
+    }
+}
+
+// Visits the children without copying the list: by index, and not stepping on when the hooks took
+// the visited child out of the list, so that every child still listed is visited once.
+template <class Visit>
+void ForEachChild(GameObject& object, Visit&& visit)
+{
+    auto& children = object.Children();
+    for (std::size_t i = 0; i < children.size();) {
+        GameObject* child = children[i].get();
+        visit(*child);
+        if (i < children.size() && children[i].get() == child) {
+            ++i;
+        }
     }
 }
 
@@ -48,6 +63,9 @@ void ComponentLifecycle::Enable(Component& component)
         return;
     }
     component._live = true;
+    if (!component._started) {
+        Runtime::Current().QueueStart(component);
+    }
     Guarded(component, "OnEnable", [&] { component.OnEnable(); });
 }
 
@@ -109,10 +127,7 @@ void ComponentLifecycle::ActivateTree(GameObject& object)
         auto component = object._components[i];
         AwakeAndEnable(*component);
     }
-    const auto children = object._children;
-    for (const auto& child : children) {
-        ActivateTree(*child);
-    }
+    ForEachChild(object, [](GameObject& child) { ActivateTree(child); });
 }
 
 void ComponentLifecycle::DeactivateTree(GameObject& object)
@@ -123,10 +138,7 @@ void ComponentLifecycle::DeactivateTree(GameObject& object)
         Disable(*component);
         StopRoutines(*component);
     }
-    const auto children = object._children;
-    for (const auto& child : children) {
-        DeactivateTree(*child);
-    }
+    ForEachChild(object, [](GameObject& child) { DeactivateTree(child); });
 }
 
 void ComponentLifecycle::ActivityChanged(GameObject& object, bool wasActive)

@@ -1,6 +1,5 @@
 #include "engine/core/GameObject.h"
 
-#include "engine/async/Routine.h"
 #include "engine/core/ComponentLifecycle.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -59,7 +58,7 @@ void GameObject::SetActive(bool active)
 
 void GameObject::DontDestroyOnLoad()
 {
-    if (_parent != nullptr) {
+    if (_parent != nullptr || _destroyed) {
         return;
     }
     Scene& persistent = Runtime::Current().Scenes().PersistentScene();
@@ -90,16 +89,18 @@ std::vector<std::shared_ptr<GameObject>>& GameObject::Siblings()
     return _parent != nullptr ? _parent->_children : _scene->_roots;
 }
 
-void GameObject::Attach(std::shared_ptr<Component> component)
+void GameObject::Attach(std::shared_ptr<Component> component, const ComponentClass& type)
 {
-    component->_object = this;
-    _components.push_back(component);
+    Component& attached = *component;
+    attached._object = this;
+    attached._class = &type;
+    _components.push_back(std::move(component));
     Runtime& runtime = Runtime::Current();
-    runtime.Register(component);
+    runtime.Register(attached);
     if (runtime.AwakeDeferred()) {
         runtime.DeferActivation(*this);
     } else {
-        ComponentLifecycle::AwakeAndEnable(*component);
+        ComponentLifecycle::AwakeAndEnable(attached);
     }
 }
 
@@ -118,16 +119,6 @@ void Component::SetEnabled(bool enabled)
     } else {
         ComponentLifecycle::Disable(*this);
     }
-}
-
-RoutineId Component::StartRoutine(Routine routine)
-{
-    // Routines live only while their object is active, and never on a destroyed component.
-    if (_destroyed || !_object->ActiveInHierarchy()) {
-        Log::Error("Routine could not be started because the object '" + _object->Name() + "' is inactive or destroyed");
-        return 0;
-    }
-    return Runtime::Current().GetScheduler().Start(*this, routine.Release());
 }
 
 void Component::StopRoutine(RoutineId id) { Runtime::Current().GetScheduler().Stop(id, this); }

@@ -47,7 +47,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
         T& result = *component;
-        Attach(component);
+        Attach(std::move(component), ComponentClassOf<T>());
         return result;
     }
 
@@ -55,7 +55,10 @@ public:
     [[nodiscard]] T* GetComponent() const
     {
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->_destroyed) {
+            if (component->_destroyed) {
+                continue;
+            }
+            if (auto* match = ComponentAs<T>(*component)) {
                 return match;
             }
         }
@@ -76,8 +79,11 @@ public:
     void ForEachComponent(Visit&& visit) const
     {
         for (std::size_t i = 0; i < _components.size(); ++i) {
-            const auto& component = _components[i];
-            if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->_destroyed) {
+            Component& component = *_components[i];
+            if (component._destroyed) {
+                continue;
+            }
+            if (auto* match = ComponentAs<T>(component)) {
                 visit(*match);
             }
         }
@@ -94,6 +100,9 @@ public:
             return own;
         }
         for (const auto& child : _children) {
+            if (child->_removalPending) {
+                continue;
+            }
             if (auto* found = child->GetComponentInChildren<T>(includeInactive)) {
                 return found;
             }
@@ -111,6 +120,7 @@ public:
     }
 
     [[nodiscard]] const std::vector<std::shared_ptr<Component>>& Components() const { return _components; }
+    // Destroyed children stay listed here until the end of the frame; the transform's child access skips them.
     [[nodiscard]] const std::vector<std::shared_ptr<GameObject>>& Children() const { return _children; }
     [[nodiscard]] GameObject* Parent() const { return _parent; }
 
@@ -126,7 +136,7 @@ public:
     GameObject(ConstructionKey, std::string name);
 
 private:
-    void Attach(std::shared_ptr<Component> component);
+    void Attach(std::shared_ptr<Component> component, const ComponentClass& type);
 
     // Puts the object and everything below it in the scene.
     void MoveToScene(Scene* scene);
@@ -137,10 +147,13 @@ private:
     bool _activeSelf = true;
     bool _destroyRequested = false;
     bool _destroyed = false;
+    // Destroyed while in its parent's (or scene's) list; the runtime removes it at the end of the frame.
+    bool _removalPending = false;
     Scene* _scene = nullptr;
     GameObject* _parent = nullptr;
     Transform _transform{*this};
     std::vector<std::shared_ptr<GameObject>> _children;
+    std::size_t _childrenPendingRemoval = 0;
     std::vector<std::shared_ptr<Component>> _components;
 };
 

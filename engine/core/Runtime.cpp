@@ -147,30 +147,103 @@ void Runtime::StepSeconds(double seconds)
     }
 }
 
-void Runtime::StartPending()
+void Runtime::Register(Component& component)
 {
-    // Components made by a Start hook start in this same pass.
-    for (std::size_t i = 0; i < _components.size(); ++i) {
-        auto component = _components[i].lock();
-        if (component && component->_live && !component->_started && !component->_destroyed) {
-            ComponentLifecycle::Start(*component);
+    component._order = _nextOrder++;
+    _components.push_back(&component);
+    if (component._class->updates) {
+        _updaters.push_back(&component);
+    }
+    if (component._class->lateUpdates) {
+        _lateUpdaters.push_back(&component);
+    }
+    for (const auto& index : _typeIndexes) {
+        if (index->matches(component)) {
+            index->members.push_back(&component);
         }
     }
 }
 
+bool Runtime::Visible(const Component& component)
+{
+    return !component._destroyed && component._object->ActiveInHierarchy();
+}
+
+const std::vector<Component*>& Runtime::MembersOf(const ComponentClass& type, bool (*matches)(Component&)) const
+{
+    if (type.id < _typeIndexById.size() && _typeIndexById[type.id] != nullptr) {
+        return _typeIndexById[type.id]->members;
+    }
+    // Built on first use; from then on Register keeps it.
+    auto index = std::make_unique<TypeIndex>(TypeIndex{matches, {}});
+    for (Component* component : _components) {
+        if (!component->_destroyed && matches(*component)) {
+            index->members.push_back(component);
+        }
+    }
+    if (type.id >= _typeIndexById.size()) {
+        _typeIndexById.resize(type.id + 1, nullptr);
+    }
+    _typeIndexById[type.id] = index.get();
+    _typeIndexes.push_back(std::move(index));
+    return _typeIndexById[type.id]->members;
+}
+
+void Runtime::QueueStart(Component& component)
+{
+    if (component._startQueued || component._started) {
+        return;
+    }
+    component._startQueued = true;
+    // While the pass runs, a component made before the one starting waits for the next frame, as it
+    // would have been passed over; later ones start in this pass, in creation order.
+    if (_starting && component._order < _startingOrder) {
+        _startNextFrame.push_back(&component);
+        return;
+    }
+    if (_startQueue.empty() || _startQueue.back()->_order < component._order) {
+        _startQueue.push_back(&component);
+        return;
+    }
+    const auto from = _starting ? std::upper_bound(_startQueue.begin(), _startQueue.end(), _startingOrder,
+                                                   [](std::uint64_t order, const Component* entry) { return order < entry->_order; })
+                                : _startQueue.begin();
+    const auto at = std::upper_bound(from, _startQueue.end(), component._order,
+                                     [](std::uint64_t order, const Component* entry) { return order < entry->_order; });
+    _startQueue.insert(at, &component);
+}
+
+void Runtime::StartPending()
+{
+    // Components made by a Start hook start in this same pass.
+    _starting = true;
+    for (std::size_t i = 0; i < _startQueue.size(); ++i) {
+        Component& component = *_startQueue[i];
+        component._startQueued = false;
+        _startingOrder = component._order;
+        if (component._live && !component._started && !component._destroyed) {
+            ComponentLifecycle::Start(component);
+        }
+    }
+    _starting = false;
+    _startQueue.clear();
+    std::swap(_startQueue, _startNextFrame);
+}
+
 void Runtime::UpdateComponents(bool late)
 {
-    // Components added during the pass wait for the next frame; a shutdown during it empties the registry.
-    const std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
-        auto component = _components[i].lock();
-        if (!component || !component->_live || !component->_started || component->_destroyed) {
+    // Components added during the pass wait for the next frame; a shutdown during it empties the lists.
+    auto& list = late ? _lateUpdaters : _updaters;
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+        Component& component = *list[i];
+        if (!component._live || !component._started || component._destroyed) {
             continue;
         }
         if (late) {
-            ComponentLifecycle::LateUpdate(*component);
+            ComponentLifecycle::LateUpdate(component);
         } else {
-            ComponentLifecycle::Update(*component);
+            ComponentLifecycle::Update(component);
         }
     }
 }
@@ -234,20 +307,36 @@ void Runtime::DestroyNow(Component& component)
     ComponentLifecycle::Destroy(component);
     auto& components = component._object->_components;
     std::erase_if(components, [&component](const auto& entry) { return entry.get() == &component; });
+    _destroyedComponents.push_back(std::move(keepAlive));
+    _destroyedSinceCompaction = true;
 }
 
 void Runtime::DestroyNow(GameObject& object)
 {
-    auto keepAlive = object.shared_from_this();
-    if (!object._destroyed) {
-        ComponentLifecycle::DeactivateTree(object);
-        DestroyTree(object);
+    if (object._destroyed) {
+        return;
     }
+    auto keepAlive = object.shared_from_this();
+    ComponentLifecycle::DeactivateTree(object);
+    DestroyTree(object);
+    _destroyedSinceCompaction = true;
+    // It stays in its list until the end of the frame, when one pass per list removes every destroyed entry.
+    object._removalPending = true;
     if (object._parent != nullptr) {
-        std::erase_if(object._parent->_children, [&object](const auto& child) { return child.get() == &object; });
-        object._parent = nullptr;
+        GameObject& parent = *object._parent;
+        if (parent._childrenPendingRemoval++ == 0) {
+            _parentsWithDestroyedChildren.push_back(parent.shared_from_this());
+        }
     } else if (object._scene != nullptr) {
-        std::erase_if(object._scene->_roots, [&object](const auto& root) { return root.get() == &object; });
+        object._scene->_rootsPendingRemoval = true;
+    }
+}
+
+void Runtime::KeepUntilCompaction(std::vector<std::shared_ptr<GameObject>> objects)
+{
+    _destroyedSinceCompaction = true;
+    for (auto& object : objects) {
+        _destroyedObjects.push_back(std::move(object));
     }
 }
 
@@ -267,10 +356,40 @@ void Runtime::DestroyTree(GameObject& object)
 
 void Runtime::CompactRegistry()
 {
-    std::erase_if(_components, [](const std::weak_ptr<Component>& weak) {
-        auto component = weak.lock();
-        return !component || component->_destroyed;
-    });
+    if (!_destroyedSinceCompaction) {
+        return;
+    }
+    _destroyedSinceCompaction = false;
+    const auto destroyed = [](const Component* component) { return component->_destroyed; };
+    std::erase_if(_components, destroyed);
+    std::erase_if(_updaters, destroyed);
+    std::erase_if(_lateUpdaters, destroyed);
+    std::erase_if(_startQueue, destroyed);
+    std::erase_if(_startNextFrame, destroyed);
+    for (const auto& index : _typeIndexes) {
+        std::erase_if(index->members, destroyed);
+    }
+    // Only now may the destroyed objects and components go.
+    RemoveDestroyedChildren();
+    _scenes.RemoveDestroyedRoots();
+    _destroyedComponents.clear();
+    _destroyedObjects.clear();
+}
+
+void Runtime::RemoveDestroyedChildren()
+{
+    // Removing children may free parents listed later; the list holds them until it is cleared.
+    for (const auto& parent : _parentsWithDestroyedChildren) {
+        parent->_childrenPendingRemoval = 0;
+        std::erase_if(parent->_children, [](const std::shared_ptr<GameObject>& child) {
+            if (!child->_removalPending) {
+                return false;
+            }
+            child->_parent = nullptr;
+            return true;
+        });
+    }
+    _parentsWithDestroyedChildren.clear();
 }
 
 void Runtime::Shutdown()
@@ -282,10 +401,11 @@ void Runtime::Shutdown()
     _quitting = true;
     // The hooks below reach the runtime through Current.
     Runtime* const current = g_current.exchange(this);
-    const auto components = _components;
-    for (const auto& weak : components) {
-        if (auto component = weak.lock(); component && component->_live) {
-            ComponentLifecycle::ApplicationQuit(*component);
+    // Components made by the quit hooks get none.
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
+        if (Component& component = *_components[i]; component._live && !component._destroyed) {
+            ComponentLifecycle::ApplicationQuit(component);
         }
     }
     // Waiters unwind while the objects they may touch still exist; after this nothing can wait.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/async/MainThread.h"
-#include "engine/async/Scheduler.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
@@ -81,13 +81,14 @@ public:
     }
 
     // The first component of the type on an active object of a loaded scene, in creation order,
-    // disabled components and ones not yet started included.
+    // disabled components and ones not yet started included. Each type asked for keeps an index of
+    // its components (subclasses included), so that a lookup costs what it finds.
     template <class T>
     [[nodiscard]] T* FindFirstObjectByType() const
     {
-        for (const auto& weak : _components) {
-            if (T* match = ActiveMatch<T>(weak)) {
-                return match;
+        for (Component* component : MembersOf(ComponentClassOf<T>(), &IsA<T>)) {
+            if (Visible(*component)) {
+                return ComponentAs<T>(*component);
             }
         }
         return nullptr;
@@ -96,9 +97,9 @@ public:
     [[nodiscard]] std::vector<T*> FindObjectsByType() const
     {
         std::vector<T*> result;
-        for (const auto& weak : _components) {
-            if (T* match = ActiveMatch<T>(weak)) {
-                result.push_back(match);
+        for (Component* component : MembersOf(ComponentClassOf<T>(), &IsA<T>)) {
+            if (Visible(*component)) {
+                result.push_back(ComponentAs<T>(*component));
             }
         }
         return result;
@@ -113,13 +114,17 @@ public:
     // Activates the object's tree once the deferral ends.
     void DeferActivation(GameObject& object) { _deferredActivations.push_back(object.weak_from_this()); }
 
-    void Register(const std::shared_ptr<Component>& component) { _components.push_back(component); }
+    void Register(Component& component);
+    // Called when a component enabled before it started; it starts before its first Update.
+    void QueueStart(Component& component);
     void QueueDestroy(std::shared_ptr<GameObject> object);
     void QueueDestroy(std::shared_ptr<Component> component);
     void QueueDestroy(std::shared_ptr<GameObject> object, float delaySeconds);
-    // Destroys at once: hooks run and the object leaves its scene.
+    // Destroys at once: hooks run and the object leaves its scene; its memory lasts until the end of the frame.
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
+    // Keeps destroyed objects until the end of the frame, when the lists that may still point to them are cleaned.
+    void KeepUntilCompaction(std::vector<std::shared_ptr<GameObject>> objects);
 
 private:
     struct PhaseHandler {
@@ -133,17 +138,19 @@ private:
         double dueTime;
     };
 
-    // The component as a T when it is one, is not destroyed and its object is active.
+    struct TypeIndex {
+        bool (*matches)(Component&);
+        std::vector<Component*> members;
+    };
+
     template <class T>
-    [[nodiscard]] static T* ActiveMatch(const std::weak_ptr<Component>& weak)
+    static bool IsA(Component& component)
     {
-        auto component = weak.lock();
-        if (!component || component->IsDestroyed()) {
-            return nullptr;
-        }
-        auto* match = dynamic_cast<T*>(component.get());
-        return match != nullptr && component->Object().ActiveInHierarchy() ? match : nullptr;
+        return ComponentAs<T>(component) != nullptr;
     }
+    // Not destroyed and on an active object.
+    [[nodiscard]] static bool Visible(const Component& component);
+    [[nodiscard]] const std::vector<Component*>& MembersOf(const ComponentClass& type, bool (*matches)(Component&)) const;
 
     void RunPhase(FramePhase phase);
     void StartPending();
@@ -151,6 +158,7 @@ private:
     void ProcessDestroyQueue();
     void DestroyTree(GameObject& object);
     void CompactRegistry();
+    void RemoveDestroyedChildren();
 
     RuntimeOptions _options;
     Runtime* _previous = nullptr;
@@ -158,7 +166,24 @@ private:
     MainThreadQueue _mainThread;
     Scheduler _scheduler;
     SceneManager _scenes;
-    std::vector<std::weak_ptr<Component>> _components;
+    // Registered components in creation order. An entry of a destroyed component lasts until the
+    // compaction at the end of the frame, and so does the component's memory.
+    std::vector<Component*> _components;
+    std::vector<Component*> _updaters;
+    std::vector<Component*> _lateUpdaters;
+    std::vector<Component*> _startQueue;
+    std::vector<Component*> _startNextFrame;
+    mutable std::vector<std::unique_ptr<TypeIndex>> _typeIndexes;
+    // By the id of the type asked for.
+    mutable std::vector<TypeIndex*> _typeIndexById;
+    std::vector<std::shared_ptr<Component>> _destroyedComponents;
+    std::vector<std::shared_ptr<GameObject>> _destroyedObjects;
+    std::vector<std::shared_ptr<GameObject>> _parentsWithDestroyedChildren;
+    std::uint64_t _nextOrder = 1;
+    // Creation order of the component whose Start runs, while StartPending runs.
+    std::uint64_t _startingOrder = 0;
+    bool _starting = false;
+    bool _destroyedSinceCompaction = false;
     std::vector<std::shared_ptr<PhaseHandler>> _phaseHandlers;
     std::vector<std::shared_ptr<PhaseHandler>> _phaseRun;
     int _nextPhaseHandler = 1;

@@ -30,6 +30,8 @@ private:
     std::string _name;
     int _buildIndex;
     bool _loaded = false;
+    // A root was destroyed; the runtime removes destroyed roots at the end of the frame.
+    bool _rootsPendingRemoval = false;
     std::vector<std::shared_ptr<GameObject>> _roots;
 };
 

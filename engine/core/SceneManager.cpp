@@ -4,6 +4,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 
+#include <utility>
+
 namespace Engine {
 
 SceneManager::SceneManager() : _persistent(std::make_unique<Scene>("DontDestroyOnLoad", -1)) { _persistent->_loaded = true; }
@@ -192,13 +194,33 @@ void SceneManager::UnloadAll()
 
 void SceneManager::DestroyRoots(Scene& scene)
 {
-    // The hooks may make new roots in the scene; they go too.
-    while (!scene._roots.empty()) {
-        const auto roots = scene._roots;
-        for (const auto& root : roots) {
-            Runtime::Current().DestroyNow(*root);
+    // By index: the hooks may make new roots in the scene, and those go too. The runtime keeps the
+    // destroyed roots until its lists no longer point into them.
+    Runtime& runtime = Runtime::Current();
+    auto& roots = scene._roots;
+    for (std::size_t i = 0; i < roots.size();) {
+        GameObject* root = roots[i].get();
+        runtime.DestroyNow(*root);
+        if (i < roots.size() && roots[i].get() == root) {
+            ++i;
         }
     }
+    scene._rootsPendingRemoval = false;
+    runtime.KeepUntilCompaction(std::exchange(roots, {}));
+}
+
+void SceneManager::RemoveDestroyedRoots()
+{
+    auto removeFrom = [](Scene& scene) {
+        if (scene._rootsPendingRemoval) {
+            scene._rootsPendingRemoval = false;
+            std::erase_if(scene._roots, [](const std::shared_ptr<GameObject>& root) { return root->_removalPending; });
+        }
+    };
+    for (const auto& scene : _loaded) {
+        removeFrom(*scene);
+    }
+    removeFrom(*_persistent);
 }
 
 }

@@ -53,6 +53,7 @@ public:
     void CompleteAsyncOperations();
     void ApplyPendingSceneLoad();
     void UnloadAll();
+    void RemoveDestroyedRoots();
 
 private:
     struct Definition {

@@ -24,34 +24,41 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const
     return {divide(unrotated.x, scale.x), divide(unrotated.y, scale.y), divide(unrotated.z, scale.z)};
 }
 
-Vector3 Transform::Position() const
+void Transform::MarkWorldChanged()
 {
-    const Transform* parent = Parent();
-    return parent != nullptr ? parent->TransformPoint(_localPosition) : _localPosition;
+    if (_worldChanged) {
+        return;
+    }
+    _worldChanged = true;
+    for (const auto& child : _owner._children) {
+        child->_transform.MarkWorldChanged();
+    }
+}
+
+void Transform::ComputeWorld() const
+{
+    if (const Transform* parent = Parent()) {
+        _worldPosition = parent->TransformPoint(_localPosition);
+        _worldRotation = parent->Rotation() + _localRotation;
+        _worldScale = Vector3::Scale(parent->LossyScale(), _localScale);
+    } else {
+        _worldPosition = _localPosition;
+        _worldRotation = _localRotation;
+        _worldScale = _localScale;
+    }
+    _worldChanged = false;
 }
 
 void Transform::SetPosition(Vector3 position)
 {
     const Transform* parent = Parent();
-    _localPosition = parent != nullptr ? parent->InverseTransformPoint(position) : position;
-}
-
-float Transform::Rotation() const
-{
-    const Transform* parent = Parent();
-    return parent != nullptr ? parent->Rotation() + _localRotation : _localRotation;
+    SetLocalPosition(parent != nullptr ? parent->InverseTransformPoint(position) : position);
 }
 
 void Transform::SetRotation(float degrees)
 {
     const Transform* parent = Parent();
-    _localRotation = parent != nullptr ? degrees - parent->Rotation() : degrees;
-}
-
-Vector3 Transform::LossyScale() const
-{
-    const Transform* parent = Parent();
-    return parent != nullptr ? Vector3::Scale(parent->LossyScale(), _localScale) : _localScale;
+    SetLocalRotation(parent != nullptr ? degrees - parent->Rotation() : degrees);
 }
 
 Vector3 Transform::Up() const { return RotateDegrees(Vector3{0.0f, 1.0f, 0.0f}, Rotation()); }
@@ -74,7 +81,7 @@ Transform* Transform::Parent() const
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays)
 {
-    if (parent == Parent()) {
+    if (parent == Parent() || _owner._destroyed) {
         return;
     }
     for (const Transform* ancestor = parent; ancestor != nullptr; ancestor = ancestor->Parent()) {
@@ -101,28 +108,52 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         scene->_roots.push_back(std::move(self));
     }
     _owner.MoveToScene(scene);
+    // The new parent's world is not the old one's, even where this transform's world was current.
+    _worldChanged = false;
+    MarkWorldChanged();
 
     if (worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);
         const Vector3 parentScale = parent != nullptr ? parent->LossyScale() : Vector3::One();
         auto divide = [](float value, float by) { return by != 0.0f ? value / by : value; };
-        _localScale = {divide(scale.x, parentScale.x), divide(scale.y, parentScale.y), divide(scale.z, parentScale.z)};
+        SetLocalScale({divide(scale.x, parentScale.x), divide(scale.y, parentScale.y), divide(scale.z, parentScale.z)});
     }
 
     ComponentLifecycle::ActivityChanged(_owner, wasActive);
 }
 
-std::size_t Transform::ChildCount() const { return _owner._children.size(); }
+std::size_t Transform::ChildCount() const { return _owner._children.size() - _owner._childrenPendingRemoval; }
 
-Transform& Transform::GetChild(std::size_t index) const { return _owner._children.at(index)->GetTransform(); }
+Transform& Transform::GetChild(std::size_t index) const
+{
+    const auto& children = _owner._children;
+    const std::size_t position = _owner._childrenPendingRemoval == 0 ? index : ListPosition(children, index);
+    return children.at(position)->GetTransform();
+}
+
+std::size_t Transform::ListPosition(const std::vector<std::shared_ptr<GameObject>>& list, std::size_t index)
+{
+    for (std::size_t position = 0; position < list.size(); ++position) {
+        if (list[position]->_removalPending) {
+            continue;
+        }
+        if (index-- == 0) {
+            return position;
+        }
+    }
+    return list.size();
+}
 
 std::size_t Transform::SiblingIndex() const
 {
-    const auto& siblings = _owner.Siblings();
-    for (std::size_t i = 0; i < siblings.size(); ++i) {
-        if (siblings[i].get() == &_owner) {
-            return i;
+    std::size_t index = 0;
+    for (const auto& sibling : _owner.Siblings()) {
+        if (sibling.get() == &_owner) {
+            return index;
+        }
+        if (!sibling->_removalPending) {
+            ++index;
         }
     }
     return 0;
@@ -131,11 +162,14 @@ std::size_t Transform::SiblingIndex() const
 void Transform::SetSiblingIndex(std::size_t index)
 {
     auto& siblings = _owner.Siblings();
-    const std::size_t current = SiblingIndex();
-    auto self = siblings[current];
-    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(current));
-    index = std::min(index, siblings.size());
-    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), self);
+    const auto current = std::find_if(siblings.begin(), siblings.end(), [this](const auto& sibling) { return sibling.get() == &_owner; });
+    if (current == siblings.end()) {
+        return;
+    }
+    auto self = *current;
+    siblings.erase(current);
+    const std::size_t position = ListPosition(siblings, index);
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(position), std::move(self));
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<std::size_t>(-1)); }
@@ -143,7 +177,7 @@ void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<std::size_t>(-1
 Transform* Transform::Find(const std::string& childName) const
 {
     for (const auto& child : _owner._children) {
-        if (child->Name() == childName) {
+        if (!child->_removalPending && child->Name() == childName) {
             return &child->GetTransform();
         }
     }

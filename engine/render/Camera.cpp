@@ -25,13 +25,17 @@ std::optional<ScreenSize> UsableScreen()
     return ScreenSize{static_cast<float>(width), static_cast<float>(height)};
 }
 
-}
+// The main camera as last found, and the runtime it was found in; no runtime when it must be found again.
+struct MainCamera {
+    const Runtime* runtime = nullptr;
+    Camera* camera = nullptr;
+};
+MainCamera g_mainCamera;
 
-Camera* Camera::Main()
+void ForgetMainCamera() { g_mainCamera = {}; }
+
+Camera* FindMainCamera()
 {
-    if (!Runtime::HasCurrent()) {
-        return nullptr;
-    }
     Camera* fallback = nullptr;
     for (auto* camera : Runtime::Current().FindObjectsByType<Camera>()) {
         if (!camera->Enabled()) {
@@ -45,6 +49,27 @@ Camera* Camera::Main()
         }
     }
     return fallback;
+}
+
+}
+
+Camera::~Camera() { ForgetMainCamera(); }
+
+void Camera::Awake() { ForgetMainCamera(); }
+void Camera::OnEnable() { ForgetMainCamera(); }
+void Camera::OnDisable() { ForgetMainCamera(); }
+void Camera::OnDestroy() { ForgetMainCamera(); }
+
+Camera* Camera::Main()
+{
+    if (!Runtime::HasCurrent()) {
+        return nullptr;
+    }
+    const Runtime& runtime = Runtime::Current();
+    if (g_mainCamera.runtime != &runtime) {
+        g_mainCamera = {&runtime, FindMainCamera()};
+    }
+    return g_mainCamera.camera;
 }
 
 float Camera::Aspect()

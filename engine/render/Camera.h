@@ -22,9 +22,13 @@ public:
     float nearClipPlane = 0.3f;
     Color backgroundColor{0.2f, 0.3f, 0.2f, 1.0f};
 
-    // The first enabled camera tagged as main, else the first camera found.
+    // The first enabled camera tagged as main, else the first camera found. The answer is kept until a
+    // camera is enabled, disabled or destroyed; isMain is read then, so set it before enabling the camera.
     [[nodiscard]] static Camera* Main();
     bool isMain = true;
+
+    Camera() = default;
+    ~Camera() override;
 
     [[nodiscard]] Vector3 ScreenToWorldPoint(Vector2 screenPoint) const;
     [[nodiscard]] Vector2 WorldToScreenPoint(Vector3 worldPoint) const;
@@ -35,6 +39,12 @@ public:
     [[nodiscard]] Vector2 ViewportToScreenPoint(Vector3 viewportPoint) const;
     // Screen width over height; 0 while the screen has no area (a minimised window).
     [[nodiscard]] static float Aspect();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 };
 
 }

@@ -1,5 +1,6 @@
 #include "game/managers/UpgradeManager.h"
 
+#include "engine/async/MainThread.h"
 #include "game/core/NumericConstants.h"
 #include "game/core/StringConstants.h"
 #include "game/managers/GameManager.h"

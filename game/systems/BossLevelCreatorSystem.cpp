@@ -1,5 +1,6 @@
 #include "game/systems/BossLevelCreatorSystem.h"
 
+#include "engine/async/MainThread.h"
 #include "engine/core/GameObject.h"
 #include "game/managers/SaveManager.h"
 #include "game/systems/HeroReset.h"

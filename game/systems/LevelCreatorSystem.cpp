@@ -1,5 +1,6 @@
 #include "game/systems/LevelCreatorSystem.h"
 
+#include "engine/async/MainThread.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"

@@ -1,7 +1,7 @@
 #include "engine/platform/sdl/SdlAudioDevice.h"
 
 #include "engine/log/Log.h"
-#include "engine/platform/headless/SilentAudioDevice.h"
+#include "engine/audio/SilentAudioDevice.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/platform/headless/SilentAudioDevice.h"
+#include "engine/audio/SilentAudioDevice.h"
 
 #include <gtest/gtest.h>
 

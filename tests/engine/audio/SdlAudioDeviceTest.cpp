@@ -1,7 +1,7 @@
 #include "engine/platform/sdl/SdlAudioDevice.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/platform/headless/SilentAudioDevice.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "tests/engine/audio/WavTestFiles.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"

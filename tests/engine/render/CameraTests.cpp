@@ -154,4 +154,24 @@ TEST(CameraMainTest, PrefersTheEnabledMainCameraElseTheFirstEnabled)
     EXPECT_EQ(Camera::Main(), &side);
 }
 
+TEST(CameraMainTest, FollowsCamerasBeingDisabledEnabledAndDestroyed)
+{
+    Engine::Runtime runtime;
+    Camera& first = MakeCamera({}, 5, "First");
+    Camera& second = MakeCamera({}, 5, "Second");
+    second.SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), &first);
+
+    first.SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), nullptr);
+    second.SetEnabled(true);
+    EXPECT_EQ(Camera::Main(), &second);
+
+    first.SetEnabled(true);
+    EXPECT_EQ(Camera::Main(), &first);
+    Engine::Destroy(&first.Object());
+    runtime.Step();
+    EXPECT_EQ(Camera::Main(), &second);
+}
+
 }

@@ -1,24 +1,13 @@
-#include "engine/async/Scheduler.h"
+#include "engine/core/Scheduler.h"
 
-#include "engine/async/Routine.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/log/Log.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
 namespace Engine {
-
-void RoutinePromise::unhandled_exception()
-{
-    try {
-        std::rethrow_exception(std::current_exception());
-    } catch (const TaskCanceled&) {
-    } catch (...) {
-        Log::CaughtError("Unhandled error in routine");
-    }
-}
 
 Scheduler::~Scheduler() { Close(); }
 
@@ -84,6 +73,14 @@ void Scheduler::ResumePhase(bool endOfFrame)
             continue;
         }
         const bool matchesPhase = (suspension.kind == WaitKind::EndOfFrame) == endOfFrame;
+        // A wait of another phase is kept as it is; one of an ended routine is dropped in its own phase.
+        if (!matchesPhase) {
+            if (&suspension != &pass[kept]) {
+                pass[kept] = std::move(suspension);
+            }
+            ++kept;
+            continue;
+        }
         if (suspension.routine != 0) {
             auto found = _routines.find(suspension.routine);
             if (found == _routines.end()) {
@@ -94,7 +91,7 @@ void Scheduler::ResumePhase(bool endOfFrame)
                 continue;
             }
         }
-        if (!matchesPhase || !IsDue(suspension)) {
+        if (!IsDue(suspension)) {
             if (&suspension != &pass[kept]) {
                 pass[kept] = std::move(suspension);
             }
@@ -127,15 +124,16 @@ void Scheduler::Resume(Suspension& suspension)
     suspension.handle.resume();
 }
 
-RoutineId Scheduler::Start(Component& owner, std::coroutine_handle<> routine)
+RoutineId Scheduler::Start(Component& owner, std::coroutine_handle<> routine, RoutineId& idInFrame)
 {
     if (_closed) {
         routine.destroy();
         return 0;
     }
     const RoutineId id = _nextRoutine++;
-    std::coroutine_handle<RoutinePromise>::from_address(routine.address()).promise().SetId(id);
-    _routines[id] = RoutineState{routine, &owner, false, false};
+    idInFrame = id;
+    _routines[id] = RoutineState{routine, &owner, false, false, true};
+    owner._routines.push_back(id);
     ResumeRoutine(id);
     return id;
 }
@@ -166,8 +164,11 @@ void Scheduler::Finish(RoutineId id)
         return;
     }
     const auto handle = found->second.handle;
+    if (found->second.listed) {
+        std::erase(found->second.owner->_routines, id);
+    }
     _routines.erase(found);
-    std::erase_if(_waiting, [id](const Suspension& suspension) { return suspension.routine == id; });
+    // Its wait, if any, is dropped by the next pass over the waits.
     handle.destroy();
 }
 
@@ -184,17 +185,26 @@ void Scheduler::Stop(RoutineId id, const Component* owner)
     Finish(id);
 }
 
-void Scheduler::StopAllOf(const Component* owner)
+void Scheduler::StopAllOf(Component* owner)
 {
-    std::vector<RoutineId> ids;
-    for (const auto& [id, state] : _routines) {
-        if (state.owner == owner) {
-            ids.push_back(id);
-        }
+    if (owner->_routines.empty()) {
+        return;
     }
+    const std::vector<RoutineId> ids = std::move(owner->_routines);
+    owner->_routines.clear();
     for (const RoutineId id : ids) {
+        if (auto found = _routines.find(id); found != _routines.end()) {
+            found->second.listed = false;
+        }
         Stop(id);
     }
+}
+
+std::size_t Scheduler::WaitingCount() const
+{
+    return static_cast<std::size_t>(std::count_if(_waiting.begin(), _waiting.end(), [this](const Suspension& suspension) {
+        return suspension.routine == 0 || _routines.contains(suspension.routine);
+    }));
 }
 
 void Scheduler::Close()

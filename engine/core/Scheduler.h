@@ -42,15 +42,17 @@ public:
     // False once the scheduler is closed: the waiter must not suspend and counts as canceled.
     [[nodiscard]] bool Suspend(Suspension suspension);
 
-    // Routines: the frame is owned here from the start until it ends or is stopped.
+    // Routines: the frame is owned here from the start until it ends or is stopped. The id is written
+    // to idInFrame, which the routine's frame holds, before the routine first runs.
     // Once closed, a routine is dropped without running and the id is 0.
-    RoutineId Start(Component& owner, std::coroutine_handle<> routine);
+    RoutineId Start(Component& owner, std::coroutine_handle<> routine, RoutineId& idInFrame);
     // With an owner, only a routine of that owner is stopped.
     void Stop(RoutineId id, const Component* owner = nullptr);
-    void StopAllOf(const Component* owner);
+    void StopAllOf(Component* owner);
     [[nodiscard]] bool IsRunning(RoutineId id) const { return _routines.contains(id); }
     [[nodiscard]] std::size_t RoutineCount() const { return _routines.size(); }
-    [[nodiscard]] std::size_t WaitingCount() const { return _waiting.size(); }
+    // Waits of ended routines are dropped by the next pass, so they do not count.
+    [[nodiscard]] std::size_t WaitingCount() const;
 
     // Frame phases.
     void ResumeFrameWaits();
@@ -62,9 +64,11 @@ public:
 private:
     struct RoutineState {
         std::coroutine_handle<> handle;
-        const Component* owner = nullptr;
+        Component* owner = nullptr;
         bool running = false;
         bool stopped = false;
+        // Still in its owner's list of routines.
+        bool listed = true;
     };
 
     [[nodiscard]] bool IsDue(const Suspension& suspension) const;

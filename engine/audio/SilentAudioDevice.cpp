@@ -1,4 +1,4 @@
-#include "engine/platform/headless/SilentAudioDevice.h"
+#include "engine/audio/SilentAudioDevice.h"
 
 #include "engine/core/Runtime.h"
 
