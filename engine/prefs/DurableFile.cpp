@@ -1,6 +1,7 @@
 #include "engine/prefs/DurableFile.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -97,13 +98,16 @@ DurableFile::ReadResult DurableFile::Read(const std::filesystem::path& path, std
 
 bool DurableFile::Replace(const std::filesystem::path& path, std::string_view text, std::string& error)
 {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A name of its own, so that two writers of the same file never write into each other's temporary.
+    std::string pattern = path.string() + ".tmp-XXXXXX";
+    const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
+    const std::filesystem::path temporary = pattern;
     if (descriptor < 0) {
         error = Describe("cannot create", temporary, errno);
         return false;
     }
+    // mkostemp makes the file private; the replaced file was readable as usual.
+    (void)::fchmod(descriptor, 0644);
     bool written = WriteAll(descriptor, text);
     int writeError = errno;
     if (written && ::fsync(descriptor) != 0) {

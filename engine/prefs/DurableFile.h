@@ -23,7 +23,7 @@ public:
 
     [[nodiscard]] static ReadResult Read(const std::filesystem::path& path,
                                          std::uintmax_t maxBytes = std::numeric_limits<std::uintmax_t>::max());
-    // Writes a sibling temporary file, syncs it, renames it over the target and syncs the folder.
+    // Writes a sibling temporary file of a unique name, syncs it, renames it over the target and syncs the folder.
     [[nodiscard]] static bool Replace(const std::filesystem::path& path, std::string_view text, std::string& error);
     // Renames the file (or folder) to a free name made from its own name and the tag; the new path.
     [[nodiscard]] static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view tag, std::string& error);

@@ -1,7 +1,8 @@
 #include "engine/prefs/PreferencesFile.h"
 
+#include "engine/crypto/Digest.h"
+
 #include <nlohmann/json.hpp>
-#include <openssl/evp.h>
 
 #include <bit>
 #include <cmath>
@@ -17,22 +18,7 @@ constexpr std::string_view NaNText = "NaN";
 constexpr std::string_view InfinityText = "Infinity";
 constexpr std::string_view NegativeInfinityText = "-Infinity";
 
-std::string Sha256Hex(std::string_view text)
-{
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
-        return {};
-    }
-    static constexpr char Hex[] = "0123456789abcdef";
-    std::string result;
-    result.reserve(length * 2);
-    for (unsigned int i = 0; i < length; ++i) {
-        result.push_back(Hex[digest[i] >> 4]);
-        result.push_back(Hex[digest[i] & 0x0f]);
-    }
-    return result;
-}
+std::string Sha256Hex(std::string_view text) { return Digest::Hex(Digest::Sha256(text)); }
 
 Json FloatToJson(float value)
 {

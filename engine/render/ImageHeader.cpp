@@ -46,7 +46,7 @@ ImageHeader Sized(double width, double height)
     return {ImageHeader::Status::Sized, w, h};
 }
 
-ImageHeader ReadPng(const std::string& head)
+ImageHeader ReadPng(std::string_view head)
 {
     // Signature, then the IHDR chunk: length, type, width, height.
     if (head.size() < 24 || head.compare(12, 4, "IHDR") != 0) {
@@ -54,6 +54,51 @@ ImageHeader ReadPng(const std::string& head)
     }
     const auto* bytes = reinterpret_cast<const unsigned char*>(head.data());
     return Sized(BigEndian(bytes + 16), BigEndian(bytes + 20));
+}
+
+bool IsPng(std::string_view head)
+{
+    return head.size() >= PngSignature.size() &&
+        std::equal(PngSignature.begin(), PngSignature.end(), reinterpret_cast<const unsigned char*>(head.data()));
+}
+
+std::uint32_t BigEndian16(const unsigned char* bytes) { return (std::uint32_t{bytes[0]} << 8) | bytes[1]; }
+
+// Walks the marker segments up to the first start-of-frame, which holds the height and the width.
+ImageHeader ReadJpeg(std::string_view data)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
+    std::size_t at = 2;
+    while (at + 4 <= data.size()) {
+        if (bytes[at] != 0xFF) {
+            break;
+        }
+        const unsigned char marker = bytes[at + 1];
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += 2;
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA) {
+            break;
+        }
+        const std::uint32_t length = BigEndian16(bytes + at + 2);
+        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startOfFrame) {
+            if (length < 7 || at + 9 > data.size()) {
+                break;
+            }
+            return Sized(BigEndian16(bytes + at + 7), BigEndian16(bytes + at + 5));
+        }
+        if (length < 2) {
+            break;
+        }
+        at += 2 + length;
+    }
+    return {ImageHeader::Status::Damaged, 0, 0};
 }
 
 std::optional<std::string> Attribute(std::string_view element, std::string_view name)
@@ -155,9 +200,7 @@ ImageHeader ImageHeader::Read(const std::string& path)
     file.read(head.data(), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<std::size_t>(file.gcount()));
 
-    const bool png = head.size() >= PngSignature.size() &&
-        std::equal(PngSignature.begin(), PngSignature.end(), reinterpret_cast<const unsigned char*>(head.data()));
-    if (png) {
+    if (IsPng(head)) {
         return ReadPng(head);
     }
     if (head.find("<svg") != std::string::npos || EndsWith(path, ".svg")) {
@@ -165,6 +208,18 @@ ImageHeader ImageHeader::Read(const std::string& path)
     }
     if (EndsWith(path, ".png")) {
         return {Status::Damaged, 0, 0};
+    }
+    return {Status::Unsized, 0, 0};
+}
+
+ImageHeader ImageHeader::ReadBytes(std::string_view bytes)
+{
+    if (IsPng(bytes)) {
+        return ReadPng(bytes);
+    }
+    if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xD8 &&
+        static_cast<unsigned char>(bytes[2]) == 0xFF) {
+        return ReadJpeg(bytes);
     }
     return {Status::Unsized, 0, 0};
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
-// The pixel size of a PNG or SVG file read from its header alone, without decoding the picture.
+// The pixel size of a PNG or SVG file (or of PNG or JPEG bytes) read from its header alone, without
+// decoding the picture.
 struct ImageHeader {
     enum class Status {
         Sized,
@@ -19,6 +21,8 @@ struct ImageHeader {
     int height = 0;
 
     [[nodiscard]] static ImageHeader Read(const std::string& path);
+    // The size of a PNG or JPEG image held in memory; Unsized for any other kind of data.
+    [[nodiscard]] static ImageHeader ReadBytes(std::string_view bytes);
 };
 
 }

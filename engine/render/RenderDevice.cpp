@@ -1,5 +1,7 @@
 #include "engine/render/RenderDevice.h"
 
+#include "engine/log/Log.h"
+
 namespace Engine {
 
 void RenderDevice::DrawSprites(std::span<const SpriteQuad> quads)
@@ -13,6 +15,13 @@ void RenderDevice::DrawSprites(std::span<const SpriteQuad> quads)
         part.region = quad.region;
         DrawSpriteMirrored(part, quad.destination, quad.rotationDegrees, quad.tint, quad.flipX, quad.flipY);
     }
+}
+
+std::shared_ptr<Texture> RenderDevice::CreateTexture(const DecodedImage& image)
+{
+    Log::Error("This render device cannot make a texture of " + std::to_string(image.width) + " x " + std::to_string(image.height) +
+               " decoded pixels.");
+    return nullptr;
 }
 
 }

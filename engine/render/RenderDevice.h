@@ -3,6 +3,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/DecodedImage.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteQuad.h"
 
@@ -62,6 +63,9 @@ public:
     [[nodiscard]] virtual std::shared_ptr<Texture> RenderText(const std::string& utf8, const TextStyle& style) = 0;
     // An image file (PNG or SVG) as a texture; nullptr with an error logged when it cannot be read.
     [[nodiscard]] virtual std::shared_ptr<Texture> LoadTexture(const std::string& path) = 0;
+    // A texture of decoded pixels; nullptr with an error logged when the device cannot make it (the
+    // default, for devices that draw no pictures of their own).
+    [[nodiscard]] virtual std::shared_ptr<Texture> CreateTexture(const DecodedImage& image);
 
 private:
     static std::uint64_t NextId()

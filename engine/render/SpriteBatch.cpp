@@ -87,4 +87,6 @@ std::shared_ptr<Texture> SpriteBatch::LoadTexture(const std::string& path)
     return _target->LoadTexture(path);
 }
 
+std::shared_ptr<Texture> SpriteBatch::CreateTexture(const DecodedImage& image) { return _target->CreateTexture(image); }
+
 }

@@ -26,6 +26,7 @@ public:
     void SetClipRect(std::optional<Rect> clip) override;
     [[nodiscard]] std::shared_ptr<Texture> RenderText(const std::string& utf8, const TextStyle& style) override;
     [[nodiscard]] std::shared_ptr<Texture> LoadTexture(const std::string& path) override;
+    [[nodiscard]] std::shared_ptr<Texture> CreateTexture(const DecodedImage& image) override;
 
 private:
     void Flush();

@@ -28,6 +28,9 @@ void Build(Engine::Scene&)
     BuildCoinFlight(canvas, objects);
     BuildEndPanel(canvas, objects, components);
     BuildSettingsPanel(canvas, objects);
+#ifndef NDEBUG
+    BuildTesterPanel(canvas, objects);
+#endif
 }
 
 }

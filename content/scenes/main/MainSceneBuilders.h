@@ -33,5 +33,9 @@ void BuildSetupPanel(Engine::GameObject& canvas, Core::ObjectReferences& objects
 void BuildSkillArea(Engine::GameObject& canvas, Core::ObjectReferences& objects);
 void BuildEndPanel(Engine::GameObject& canvas, Core::ObjectReferences& objects, Core::ComponentReferences& components);
 void BuildSettingsPanel(Engine::GameObject& canvas, Core::ObjectReferences& objects);
+#ifndef NDEBUG
+// Needs the main menu built: its opener sits over the title.
+void BuildTesterPanel(Engine::GameObject& canvas, Core::ObjectReferences& objects);
+#endif
 
 }

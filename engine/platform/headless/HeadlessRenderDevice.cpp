@@ -141,4 +141,9 @@ std::shared_ptr<Texture> HeadlessRenderDevice::LoadTexture(const std::string& pa
     return nullptr;
 }
 
+std::shared_ptr<Texture> HeadlessRenderDevice::CreateTexture(const DecodedImage& image)
+{
+    return std::make_shared<HeadlessTexture>(image.width, image.height);
+}
+
 }

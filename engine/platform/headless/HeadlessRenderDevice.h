@@ -60,6 +60,7 @@ public:
     void SetClipRect(std::optional<Rect> clip) override { _clip = clip; }
     [[nodiscard]] std::shared_ptr<Texture> RenderText(const std::string& utf8, const TextStyle& style) override;
     [[nodiscard]] std::shared_ptr<Texture> LoadTexture(const std::string& path) override;
+    [[nodiscard]] std::shared_ptr<Texture> CreateTexture(const DecodedImage& image) override;
 
     // The size a line of DejaVu Sans takes, roughly: the widest line's characters by an average advance.
     [[nodiscard]] static Vector2 EstimateTextSize(const std::string& utf8, const TextStyle& style);

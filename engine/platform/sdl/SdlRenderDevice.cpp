@@ -273,6 +273,19 @@ std::shared_ptr<Texture> SdlRenderDevice::LoadTexture(const std::string& path)
     return TextureFromSurface(surface, "'" + path + "'");
 }
 
+std::shared_ptr<Texture> SdlRenderDevice::CreateTexture(const DecodedImage& image)
+{
+    // The surface borrows the pixels; the texture copies them before the surface is freed.
+    void* pixels = const_cast<std::uint8_t*>(image.rgba.data());
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        Log::Error(std::string("Cannot make a surface of decoded pixels: ") + SDL_GetError());
+        return nullptr;
+    }
+    return TextureFromSurface(surface, "decoded pixels");
+}
+
 std::shared_ptr<Texture> SdlRenderDevice::TextureFromSurface(SDL_Surface* surface, const std::string& what)
 {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);

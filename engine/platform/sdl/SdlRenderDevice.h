@@ -35,6 +35,7 @@ public:
     void SetClipRect(std::optional<Rect> clip) override;
     [[nodiscard]] std::shared_ptr<Texture> RenderText(const std::string& utf8, const TextStyle& style) override;
     [[nodiscard]] std::shared_ptr<Texture> LoadTexture(const std::string& path) override;
+    [[nodiscard]] std::shared_ptr<Texture> CreateTexture(const DecodedImage& image) override;
 
 private:
     // Takes the surface; nullptr with an error naming what it held when no texture can be made.

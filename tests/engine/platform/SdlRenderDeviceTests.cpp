@@ -71,4 +71,26 @@ TEST_F(SdlRenderDeviceTest, ATextureOfAClosedRendererDrawsAsAPlainRectangle)
     SDL_DestroyRenderer(second);
 }
 
+TEST_F(SdlRenderDeviceTest, ATextureOfDecodedPixelsDrawsThem)
+{
+    SDL_Renderer* renderer = NewRenderer();
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    std::optional<Engine::SdlRenderDevice> device(renderer);
+    const Engine::DecodedImage image{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}};
+    Engine::Sprite sprite;
+    sprite.texture = device->CreateTexture(image);
+    ASSERT_NE(sprite.texture, nullptr);
+    EXPECT_EQ(sprite.texture->Width(), 2);
+    EXPECT_EQ(sprite.texture->Height(), 1);
+    sprite.region = {0.0f, 0.0f, 2.0f, 1.0f};
+
+    device->BeginFrame(Engine::Color::Black());
+    device->DrawSprite(sprite, {0.0f, 0.0f, 32.0f, 32.0f}, 0.0f, Engine::Color::White());
+
+    EXPECT_EQ(PixelAt(renderer, 2, 16), 0xFF0000FFu);
+    EXPECT_EQ(PixelAt(renderer, 29, 16), 0x0000FFFFu);
+    device.reset();
+    SDL_DestroyRenderer(renderer);
+}
+
 }
