@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/events/Event.h"
 
 #include <any>
 #include <functional>
@@ -167,6 +168,7 @@ private:
     std::vector<DelayedDestroy> _delayedDestroys;
     std::vector<std::weak_ptr<GameObject>> _deferredActivations;
     std::unordered_map<std::type_index, std::any> _services;
+    SubscriptionId _pauseSubscription = 0;
     int _awakeDeferral = 0;
     int _targetFrameRate = -1;
     bool _vSync = true;
