@@ -3,6 +3,7 @@
 #include "engine/core/ComponentLifecycle.h"
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"
+#include "engine/platform/AppLifecycle.h"
 
 #include <algorithm>
 #include <atomic>
@@ -22,11 +23,13 @@ Runtime::Runtime(RuntimeOptions options) : _options(options), _previous(g_curren
     g_current = this;
     _mainThread.BindToCurrentThread();
     Random::InitState(options.randomSeed);
+    _pauseSubscription = AppLifecycle::OnPause.Subscribe([this](bool paused) { _clock.paused = paused; });
 }
 
 Runtime::~Runtime()
 {
     Shutdown();
+    AppLifecycle::OnPause.Unsubscribe(_pauseSubscription);
     _services.clear();
     if (g_current == this) {
         g_current = _previous;

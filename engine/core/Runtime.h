@@ -6,6 +6,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/events/Event.h"
 
 #include <any>
 #include <functional>
@@ -192,6 +193,7 @@ private:
     std::vector<DelayedDestroy> _delayedDestroys;
     std::vector<std::weak_ptr<GameObject>> _deferredActivations;
     std::unordered_map<std::type_index, std::any> _services;
+    SubscriptionId _pauseSubscription = 0;
     int _awakeDeferral = 0;
     int _targetFrameRate = -1;
     bool _vSync = true;

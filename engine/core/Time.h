@@ -23,11 +23,13 @@ struct Clock {
     double scaledTime = 0.0;
     double realTime = 0.0;
     std::int64_t frameCount = 0;
+    // Set while the app is paused; the time scale is kept for when it goes on.
+    bool paused = false;
 
     void Advance(float unscaledDelta)
     {
         unscaledDeltaTime = unscaledDelta;
-        deltaTime = unscaledDelta * timeScale;
+        deltaTime = paused ? 0.0f : unscaledDelta * timeScale;
         scaledTime += deltaTime;
         realTime += unscaledDelta;
         ++frameCount;

@@ -13,6 +13,9 @@ public:
     // The app went to the background (minimised, lost focus, or the OS is about to suspend it);
     // raised once per change, and the app may be killed without a quit afterwards.
     static inline Event<> OnBackground;
+    // The app stopped under something that covers it, such as a full-screen advertisement (true), or
+    // went on again (false). While it is stopped, scaled time stands still.
+    static inline Event<bool> OnPause;
 };
 
 }

@@ -10,14 +10,17 @@
 namespace Engine {
 
 int RunSceneApp(int argc, const char* const* argv, const std::function<void(SceneManager&)>& registerScenes,
-                std::function<std::string()> describeState)
+                std::function<std::string()> describeState, std::function<void(Runtime&)> installServices)
 {
     AppDefinition app;
-    app.setUp = [&registerScenes](Runtime& runtime) {
+    app.setUp = [&registerScenes, &installServices](Runtime& runtime) {
         // The world pass starts each frame, so it goes first and the interface draws over it.
         WorldRenderer::Install(runtime);
         UiRenderer::Install(runtime);
         registerScenes(runtime.Scenes());
+        if (installServices) {
+            installServices(runtime);
+        }
         runtime.Scenes().LoadScene(0);
     };
     app.describeState = std::move(describeState);

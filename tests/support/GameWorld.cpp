@@ -1,6 +1,7 @@
 #include "tests/support/GameWorld.h"
 
 #include "content/scenes/Scenes.h"
+#include "content/services/GameServices.h"
 #include "engine/prefs/Preferences.h"
 
 namespace TestSupport {
@@ -13,6 +14,7 @@ GameWorld::GameWorld(const std::filesystem::path& dataFolder)
     Engine::Preferences::Install(std::make_shared<Engine::PreferencesStore>(_dataFolder));
     _platform = std::make_unique<Engine::HeadlessPlatform>(*_runtime);
     Content::RegisterScenes(_runtime->Scenes());
+    Content::GameServices::Install(*_runtime, _dataFolder);
 }
 
 GameWorld::~GameWorld()

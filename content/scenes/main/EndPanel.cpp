@@ -5,10 +5,50 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextSpriteAsset.h"
 #include "game/core/references/ComponentReferences.h"
 #include "game/core/references/ObjectReferences.h"
+#include "game/multiplier/MultiplierSlider.h"
+
+#include <memory>
+#include <sstream>
+#include <string>
 
 namespace Content::MainScene {
+namespace {
+
+const TextLook ClaimLook{70.0f, {0.15f, 0.1f, 0.05f, 1.0f}, true};
+const TextLook AmountLook{64.0f, {0.15f, 0.1f, 0.05f, 1.0f}, true};
+const TextLook CellLook{56.0f, Engine::Color::White(), true};
+constexpr float CellSpacing = 196.0f;
+
+// Five cells with their factors on a bar, and the frame that sweeps over them.
+Multiplier::MultiplierSlider& BuildMultiplierBar(Engine::GameObject& card)
+{
+    auto& bar = UiFactory::Image(card, "Multiplier Slider", Placement::At({0.5f, 0.5f}, {0.0f, -220.0f}, {1000.0f, 150.0f}), nullptr, Style::Bar);
+    bar.raycastTarget = false;
+    auto& slider = bar.Object().AddComponent<Multiplier::MultiplierSlider>();
+    slider.unhighlightedSprite = Engine::SpriteLibrary::Get("ui/multiplier_cell");
+    slider.highlightedSprite = Engine::SpriteLibrary::Get("ui/multiplier_cell_highlighted");
+    for (std::size_t index = 0; index < Multiplier::MultiplierSlider::MultiplierTable.size(); ++index) {
+        const float offset = (static_cast<float>(index) - 2.0f) * CellSpacing;
+        auto& cell = UiFactory::Image(bar.Object(), "Multiplier Cell " + std::to_string(index),
+                                      Placement::At({0.5f, 0.5f}, {offset, 0.0f}, {180.0f, 120.0f}), slider.unhighlightedSprite);
+        cell.raycastTarget = false;
+        std::ostringstream factor;
+        factor << "x" << Multiplier::MultiplierSlider::MultiplierTable[index];
+        UiFactory::Label(cell.Object(), "Multiplier Cell Label", Placement::Stretch(), factor.str(), CellLook);
+        slider.multiplierCells.emplace_back(cell.Object().GetComponent<Engine::RectTransform>());
+    }
+    auto& highlighter = UiFactory::Image(bar.Object(), "Multiplier Highlighter", Placement::At({0.5f, 0.5f}, {-2.0f * CellSpacing, 0.0f}, {200.0f, 140.0f}),
+                                         Engine::SpriteLibrary::Get("ui/multiplier_highlighter"));
+    highlighter.raycastTarget = false;
+    slider.highlighter = highlighter.Object().GetComponent<Engine::RectTransform>();
+    return slider;
+}
+
+}
 
 void BuildEndPanel(Engine::GameObject& canvas, Core::ObjectReferences& objects, Core::ComponentReferences& components)
 {
@@ -34,17 +74,29 @@ void BuildEndPanel(Engine::GameObject& canvas, Core::ObjectReferences& objects, 
     objects.earnMoreText = &UiFactory::Label(card.Object(), "Earn More Text", Placement::At({0.5f, 0.5f}, {0.0f, -90.0f}, {1100.0f, 90.0f}),
                                              "EARN MORE", Style::Body);
 
-    auto multiplier = UiFactory::Slider(card.Object(), "Multiplier Slider", Placement::At({0.5f, 0.5f}, {0.0f, -220.0f}, {1000.0f, 110.0f}),
-                                        Style::Bar, Style::Accent);
-    objects.multiplierSlider = &multiplier.slider->Object();
+    auto& multiplier = BuildMultiplierBar(card.Object());
+    objects.multiplierSlider = &multiplier.Object();
 
     objects.multiplierClaimButton = UiFactory::Button(card.Object(), "Multiplier Claim Button",
-                                                      Placement::At({0.5f, 0.0f}, {0.0f, 380.0f}, {760.0f, 200.0f}), "CLAIM",
+                                                      Placement::At({0.5f, 0.0f}, {0.0f, 380.0f}, {760.0f, 200.0f}), "",
                                                       Engine::SpriteLibrary::Get("ui/button"), Style::Accent, Style::ButtonText)
                                         .button;
+    UiFactory::Label(objects.multiplierClaimButton->Object(), "Multiplier Claim Label",
+                     Placement::At({0.5f, 0.5f}, {0.0f, 45.0f}, {700.0f, 90.0f}), "CLAIM", ClaimLook);
+    auto& amount = UiFactory::Label(objects.multiplierClaimButton->Object(), "Claim Coin Amount Text",
+                                    Placement::At({0.5f, 0.5f}, {0.0f, -45.0f}, {700.0f, 80.0f}), "0", AmountLook);
+    amount.spriteAsset = std::make_shared<Engine::TextSpriteAsset>(Engine::TextSpriteAsset{{Engine::SpriteLibrary::Get("items/coin")}});
     objects.skipAdButton = UiFactory::Button(card.Object(), "Skip Ad Button", Placement::At({0.5f, 0.0f}, {0.0f, 170.0f}, {600.0f, 130.0f}),
                                              "NO THANKS", Engine::SpriteLibrary::Get("ui/button"), Style::Calm, Style::Caption)
                                .button;
+    multiplier.claimButton = objects.multiplierClaimButton;
+    multiplier.adSkipButton = objects.skipAdButton;
+    multiplier.claimCoinAmountText = &amount;
+    multiplier.skipSprites = {Engine::SpriteLibrary::Get("ui/skip_slot_open"), Engine::SpriteLibrary::Get("ui/skip_slot_used")};
+    multiplier.firstSkipImage = &UiFactory::Image(card.Object(), "First Skip Image", Placement::At({0.5f, 0.0f}, {360.0f, 170.0f}, {64.0f, 64.0f}),
+                                                  multiplier.skipSprites[0]);
+    multiplier.secondSkipImage = &UiFactory::Image(card.Object(), "Second Skip Image",
+                                                   Placement::At({0.5f, 0.0f}, {440.0f, 170.0f}, {64.0f, 64.0f}), multiplier.skipSprites[0]);
     objects.continueButton = UiFactory::Button(card.Object(), "Continue Button", Placement::At({0.5f, 0.0f}, {0.0f, 380.0f}, {760.0f, 200.0f}),
                                                "CONTINUE", Engine::SpriteLibrary::Get("ui/button"), Style::Accent, Style::ButtonText)
                                  .button;

@@ -1,18 +1,15 @@
 #include "game/core/StringConstants.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/UpgradeManager.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace GameTests {
 namespace {
@@ -28,38 +25,15 @@ struct WalletRestartCase {
 // True when the report came and the probe ended the expected way.
 bool RunProbe(const std::filesystem::path& folder, const WalletRestartCase& c)
 {
-    int output[2];
-    if (::pipe(output) != 0) {
+    TestSupport::ChildProcess probe(SKIRMISH_WALLET_PROBE, {folder.string(), c.change, c.killed ? "hang" : "quit"});
+    if (!probe.Started() || !probe.WaitForLine("changed")) {
         return false;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    const std::string probe = SKIRMISH_WALLET_PROBE;
-    std::string arguments[] = {probe, folder.string(), c.change, c.killed ? "hang" : "quit"};
-    char* argv[] = {arguments[0].data(), arguments[1].data(), arguments[2].data(), arguments[3].data(), nullptr};
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, probe.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(output[1]);
-    if (spawned != 0) {
-        ::close(output[0]);
-        return false;
-    }
-    std::string line;
-    char character = 0;
-    while (line != "changed" && ::read(output[0], &character, 1) == 1) {
-        line = character == '\n' ? line : line + character;
     }
     if (c.killed) {
-        ::kill(child, SIGKILL);
+        probe.Kill(SIGKILL);
     }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ::close(output[0]);
-    const bool ended = c.killed ? WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL : WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return line == "changed" && ended;
+    const int status = probe.Wait();
+    return c.killed ? WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL : WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 class WalletRestartTest : public ::testing::TestWithParam<WalletRestartCase> {};
