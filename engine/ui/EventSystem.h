@@ -43,6 +43,8 @@ public:
     // A canceled press (the app lost focus) ends without a click.
     void PointerUp(int pointerId, Vector2 position, bool canceled = false);
     [[nodiscard]] bool IsPressed() const { return _pressed; }
+    // Where the pointer of the press under way was last seen.
+    [[nodiscard]] Vector2 PointerPosition() const { return _lastPosition; }
 
 private:
     void ReadInput();

@@ -15,6 +15,7 @@ void Build(Engine::Scene&)
     auto& objects = references.AddComponent<Core::ObjectReferences>();
     auto& components = references.AddComponent<Core::ComponentReferences>();
     auto& prefabs = references.AddComponent<Core::PrefabReferences>();
+    BuildSpriteDictionary(references);
 
     BuildManagers();
     BuildTemplates(prefabs);

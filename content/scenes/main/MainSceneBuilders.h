@@ -33,5 +33,7 @@ void BuildSetupPanel(Engine::GameObject& canvas, Core::ObjectReferences& objects
 void BuildSkillArea(Engine::GameObject& canvas, Core::ObjectReferences& objects);
 void BuildEndPanel(Engine::GameObject& canvas, Core::ObjectReferences& objects, Core::ComponentReferences& components);
 void BuildSettingsPanel(Engine::GameObject& canvas, Core::ObjectReferences& objects);
+void BuildEnergyUpgradeButton(Engine::GameObject& mainMenuGroup);
+void BuildSpriteDictionary(Engine::GameObject& references);
 
 }
