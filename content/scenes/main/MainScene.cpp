@@ -19,6 +19,7 @@ void Build(Engine::Scene&)
 
     BuildManagers();
     BuildTemplates(prefabs);
+    BuildBossEscort(prefabs);
     BuildBattlefield(objects, components, prefabs);
 
     auto& canvas = UiFactory::Canvas("Main Canvas", 0);

@@ -35,5 +35,6 @@ void BuildEndPanel(Engine::GameObject& canvas, Core::ObjectReferences& objects, 
 void BuildSettingsPanel(Engine::GameObject& canvas, Core::ObjectReferences& objects);
 void BuildEnergyUpgradeButton(Engine::GameObject& mainMenuGroup);
 void BuildSpriteDictionary(Engine::GameObject& references);
+void BuildBossEscort(const Core::PrefabReferences& prefabs);
 
 }

@@ -46,11 +46,7 @@ void BuildManagers()
     levels.defaultStatIncreasePercentage = 0.25f;
     // Early levels meet enemies only a little stronger than the player's own units.
     levels.levelDifficultySettings = {{1, 3, 0.05f}, {4, 10, 0.15f}, {11, 30, 0.2f}};
-    auto& bosses = Manager<Systems::BossLevelCreatorSystem>("BossLevelCreatorSystem");
-    // A boss's escort weighs as the same units do in a formation file.
-    bosses.pawnData = {nullptr, 1, Systems::UnitData::FormationType::Square};
-    bosses.archerData = {nullptr, 2, Systems::UnitData::FormationType::Triangle};
-    bosses.catapultData = {nullptr, 6, Systems::UnitData::FormationType::Line};
+    Manager<Systems::BossLevelCreatorSystem>("BossLevelCreatorSystem");
 
     auto& ui = Manager<Managers::UIManager>("UIManager");
     ui.bgImages = {Engine::SpriteLibrary::Get("ui/tab_normal"), Engine::SpriteLibrary::Get("ui/tab_selected")};

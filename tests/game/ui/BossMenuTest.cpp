@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/references/PrefabReferences.h"
 #include "game/managers/BossLevelGridManager.h"
 #include "game/managers/ManageScene.h"
 #include "game/systems/BossLevelCreatorSystem.h"
@@ -65,6 +66,25 @@ TEST_F(BossMenuTest, ShowsTheCurrentBossLevelAndItsReward)
         Game().ChangeGameState(State::MainMenu);
         ASSERT_TRUE(world.StepUntil([] { return !Managers::ManageScene::Instance()->isBossMenuSceneLoaded; }));
     }
+}
+
+TEST_F(BossMenuTest, MainSceneGivesTheBossTrackItsTableAndEscort)
+{
+    const Systems::BossLevelCreatorSystem& bosses = Bosses();
+    const Core::PrefabReferences& prefabs = *Core::PrefabReferences::Instance();
+    ASSERT_EQ(bosses.bossLevels.size(), 100u);
+    EXPECT_EQ(bosses.bossLevels[99].rewardAmount, 5450);
+    EXPECT_EQ(bosses.bossLevels[0].bossPrefab, prefabs.bossPrefab);
+    using Formation = Systems::UnitData::FormationType;
+    EXPECT_EQ(bosses.pawnData.prefab, prefabs.enemyPawnPrefab);
+    EXPECT_EQ(bosses.archerData.prefab, prefabs.enemyArcherPrefab);
+    EXPECT_EQ(bosses.catapultData.prefab, prefabs.enemyCatapultPrefab);
+    EXPECT_EQ(bosses.pawnData.weight, 1);
+    EXPECT_EQ(bosses.archerData.weight, 2);
+    EXPECT_EQ(bosses.catapultData.weight, 6);
+    EXPECT_EQ(bosses.pawnData.formationType, Formation::Square);
+    EXPECT_EQ(bosses.archerData.formationType, Formation::Triangle);
+    EXPECT_EQ(bosses.catapultData.formationType, Formation::Line);
 }
 
 TEST_F(BossMenuTest, RebuildingLeavesOneEntry)
