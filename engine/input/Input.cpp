@@ -30,6 +30,7 @@ struct InputState {
     std::vector<TouchState> touches;
     Vector2 mousePosition;
     std::array<MouseButtonState, MouseButtonCount> buttons;
+    float scroll = 0.0f;
 };
 
 InputState& State()
@@ -93,6 +94,8 @@ bool Input::GetMouseButtonUp(int button)
     return state != nullptr && state->up;
 }
 
+float Input::MouseScrollDelta() { return State().scroll; }
+
 void Input::BeginFrame()
 {
     auto& touches = State().touches;
@@ -110,6 +113,7 @@ void Input::BeginFrame()
         state.frameStart = state.touch.position;
     }
 
+    State().scroll = 0.0f;
     for (auto& button : State().buttons) {
         button.down = false;
         button.up = false;
@@ -197,6 +201,8 @@ void Input::MouseButton(int button, bool down)
     state->held = false;
     state->up = true;
 }
+
+void Input::MouseWheel(float notches) { State().scroll += notches; }
 
 void Input::Reset() { State() = InputState{}; }
 

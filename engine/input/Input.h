@@ -25,6 +25,8 @@ public:
     [[nodiscard]] static bool GetMouseButton(int button);
     [[nodiscard]] static bool GetMouseButtonDown(int button);
     [[nodiscard]] static bool GetMouseButtonUp(int button);
+    // Wheel notches turned this frame, away from the user positive.
+    [[nodiscard]] static float MouseScrollDelta();
 
     // Backend side: start a frame (drops ended touches, clears the per-frame edges), then report events.
     static void BeginFrame();
@@ -35,6 +37,7 @@ public:
     static void CancelTouches();
     static void MouseMove(Vector2 position);
     static void MouseButton(int button, bool down);
+    static void MouseWheel(float notches);
     static void Reset();
 };
 

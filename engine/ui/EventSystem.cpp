@@ -212,9 +212,14 @@ void EventSystem::PointerMove(int pointerId, Vector2 position)
         if (!(_clickTarget == _dragTarget)) {
             _clickTarget.Reset();
         }
-        if (_pressTarget != nullptr && !(_pressTarget == _dragTarget)) {
-            Send(_pressTarget, [&event](PointerHandler& handler) { handler.OnPointerUp(event); });
-            _pressTarget.Reset();
+        if (!(_pressTarget == _dragTarget)) {
+            if (_pressTarget != nullptr) {
+                Send(_pressTarget, [&event](PointerHandler& handler) { handler.OnPointerUp(event); });
+            }
+            // The drag's handler takes the press over from where it began, and hears its release.
+            const PointerEvent press{_pressPosition, {}, pointerId};
+            _pressTarget = _dragTarget;
+            Send(_pressTarget, [&press](PointerHandler& handler) { handler.OnPointerDown(press); });
         }
     }
     Send(_dragTarget, [&event](PointerHandler& handler) { handler.OnDrag(event); });

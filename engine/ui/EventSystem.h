@@ -45,6 +45,8 @@ public:
     [[nodiscard]] bool IsPressed() const { return _pressed; }
     // Whether the pointer is down and its release over the component would click it.
     [[nodiscard]] bool IsPressing(const Component& component) const { return _pressed && _clickTarget.Get() == &component; }
+    // Where the pointer of the press under way was last seen.
+    [[nodiscard]] Vector2 PointerPosition() const { return _lastPosition; }
 
 private:
     void ReadInput();

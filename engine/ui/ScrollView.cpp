@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -101,6 +102,27 @@ void ScrollView::OnPointerUp(const PointerEvent&)
     }
 }
 
+void ScrollView::ApplyWheel(RectTransform& moved)
+{
+    const float notches = Input::MouseScrollDelta();
+    if (notches == 0.0f || !vertical || !IsActiveAndEnabled()) {
+        return;
+    }
+    const auto view = ViewportScreenRect();
+    if (!view || !view->Contains(Input::MousePosition())) {
+        return;
+    }
+    // Turning the wheel away from the user shows what lies above, so the content moves down.
+    const float distance = -notches * wheelStep * view->height;
+    if (!inertia) {
+        MoveVertically(moved, moved.Position().y + distance);
+        return;
+    }
+    // Gliding covers speed / ln(1 / decelerationRate) in all, so this speed glides the distance.
+    const float rate = std::clamp(decelerationRate, 0.001f, 0.999f);
+    _velocity += distance * std::log(1.0f / rate);
+}
+
 void ScrollView::LateUpdate()
 {
     RectTransform* moved = content.Get();
@@ -117,6 +139,7 @@ void ScrollView::LateUpdate()
         _lastContentY = y;
         return;
     }
+    ApplyWheel(*moved);
     if (_velocity != 0.0f && deltaTime > 0.0f) {
         _velocity *= std::pow(std::clamp(decelerationRate, 0.0f, 1.0f), deltaTime);
         if (std::abs(_velocity) < RestingSpeed) {

@@ -15,7 +15,8 @@ class RectTransform;
 // A vertically scrolling list: dragging moves the content, which is kept inside the viewport (its top
 // no lower than the viewport's top and, when it is taller, its bottom no higher than the viewport's
 // bottom); released, it glides on and slows down. Everything below it is clipped to the viewport.
-// Presses on the buttons of the list still click them unless a drag begins.
+// Presses on the buttons of the list still click them unless a drag begins. The mouse wheel over the
+// viewport scrolls it too.
 class ScrollView : public Component, public PointerHandler {
 public:
     Handle<RectTransform> content;
@@ -25,6 +26,8 @@ public:
     bool inertia = true;
     // The share of the gliding speed kept after one second.
     float decelerationRate = 0.135f;
+    // How far one wheel notch over the viewport scrolls, as a share of the viewport's height.
+    float wheelStep = 0.2f;
 
     // Screen pixels per second, upwards positive.
     [[nodiscard]] float Velocity() const { return _velocity; }
@@ -45,6 +48,8 @@ protected:
 
 private:
     [[nodiscard]] RectTransform* Viewport() const;
+    // Turns the wheel over the viewport into gliding (or, without inertia, a step).
+    void ApplyWheel(RectTransform& moved);
 
     bool _dragging = false;
     float _pointerStartY = 0.0f;

@@ -49,6 +49,13 @@ SoundManager::SoundLimits SoundManager::GetLimitsForSound(Sound sound) const
     return found != _customLimits.end() ? found->second : SoundLimits{DefaultMaxSimultaneousPlays, DefaultMaxPoolSize};
 }
 
+void SoundManager::PlayCue(Sound sound, float volume)
+{
+    if (SoundManager* sounds = Instance()) {
+        sounds->PlaySound(sound, volume, false);
+    }
+}
+
 void SoundManager::PlaySound(Sound sound, float volume, bool loop)
 {
     const SoundLimits limits = GetLimitsForSound(sound);

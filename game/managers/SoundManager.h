@@ -31,6 +31,8 @@ public:
     SoundManager();
 
     void PlaySound(Sound sound, float volume, bool loop);
+    // Once, without looping, through the instance when there is one.
+    static void PlayCue(Sound sound, float volume);
     void StopSound(Sound sound);
     void StopAllSounds();
     void PauseAllSounds();

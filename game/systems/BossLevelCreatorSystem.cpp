@@ -2,7 +2,11 @@
 
 #include "engine/async/MainThread.h"
 #include "engine/core/GameObject.h"
+#include "game/core/references/PrefabReferences.h"
+#include "game/managers/GameManager.h"
+#include "game/managers/ManageScene.h"
 #include "game/managers/SaveManager.h"
+#include "game/systems/BossLevelTable.h"
 #include "game/systems/HeroReset.h"
 
 #include <algorithm>
@@ -16,6 +20,28 @@ void BossLevelCreatorSystem::Awake()
         return;
     }
     _instance = this;
+}
+
+void BossLevelCreatorSystem::Start()
+{
+    const Core::PrefabReferences* prefabs = Core::PrefabReferences::Instance();
+    bossLevels.clear();
+    bossLevels.reserve(BossLevelCount);
+    for (int row = 0; row < BossLevelCount; ++row) {
+        const BossLevelTable::Row values = BossLevelTable::RowAt(row);
+        bossLevels.push_back({prefabs != nullptr ? prefabs->bossPrefab : nullptr, values.rewardAmount,
+                              values.difficultyMultiplier, values.totalCapacity});
+    }
+}
+
+void BossLevelCreatorSystem::SetupBossLevel()
+{
+    if (Managers::GameManager* game = Managers::GameManager::Instance()) {
+        game->ChangeGameState(Managers::GameManager::GameState::BossSetup);
+    }
+    if (Managers::ManageScene* scenes = Managers::ManageScene::Instance()) {
+        scenes->UnloadBossMenuScene();
+    }
 }
 
 Engine::Task<void> BossLevelCreatorSystem::LoadBossLevel()

@@ -3,6 +3,10 @@
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/systems/BossLevelData.h"
+#include "game/systems/UnitData.h"
+
+#include <vector>
 
 namespace Systems {
 
@@ -15,13 +19,21 @@ public:
 
     int currentBossLevel = 1;
     bool DidPlayerWin = false;
+    // Row level - 1 serves the boss level; filled before the first frame.
+    std::vector<BossLevelData> bossLevels;
+    UnitData pawnData;
+    UnitData archerData;
+    UnitData catapultData;
 
     Engine::Task<void> LoadBossLevel();
+    // Leaves the boss menu for the set-up of the boss level currentBossLevel.
+    void SetupBossLevel();
     // The end of a boss fight: a win moves to the next boss level and saves it; energy is reset.
     void OnBossFightComplete(bool playerWon);
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     static inline Engine::Handle<BossLevelCreatorSystem> _instance;

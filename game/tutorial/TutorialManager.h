@@ -8,6 +8,8 @@ namespace Tutorial {
 class TutorialManager : public Core::Singleton<TutorialManager> {
 public:
     bool tutorialActive = false;
+    // While the upgrade lesson runs, purchases leave the rows' interactable state to the lesson.
+    bool teachingUpgrade = false;
 };
 
 }

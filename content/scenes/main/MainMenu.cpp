@@ -40,6 +40,7 @@ void BuildMainMenu(Engine::GameObject& canvas, Core::ObjectReferences& objects, 
     auto start = UiFactory::Button(group, "Start Button", Placement::At({0.5f, 0.0f}, {0.0f, 620.0f}, {760.0f, 240.0f}), "PLAY",
                                    Engine::SpriteLibrary::Get("ui/button"), Style::Accent, Style::ButtonText);
     objects.startButton = start.button;
+    BuildEnergyUpgradeButton(group);
     group.SetActive(false);
     objects.mainMenuGroup = &group;
 

@@ -15,9 +15,11 @@ void Build(Engine::Scene&)
     auto& objects = references.AddComponent<Core::ObjectReferences>();
     auto& components = references.AddComponent<Core::ComponentReferences>();
     auto& prefabs = references.AddComponent<Core::PrefabReferences>();
+    BuildSpriteDictionary(references);
 
     BuildManagers();
     BuildTemplates(prefabs);
+    BuildBossEscort(prefabs);
     BuildBattlefield(objects, components, prefabs);
 
     auto& canvas = UiFactory::Canvas("Main Canvas", 0);

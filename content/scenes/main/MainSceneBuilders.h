@@ -37,5 +37,8 @@ void BuildSettingsPanel(Engine::GameObject& canvas, Core::ObjectReferences& obje
 // Needs the main menu built: its opener sits over the title.
 void BuildTesterPanel(Engine::GameObject& canvas, Core::ObjectReferences& objects);
 #endif
+void BuildEnergyUpgradeButton(Engine::GameObject& mainMenuGroup);
+void BuildSpriteDictionary(Engine::GameObject& references);
+void BuildBossEscort(const Core::PrefabReferences& prefabs);
 
 }

@@ -56,6 +56,14 @@ SdlEventTranslator::Outcome SdlEventTranslator::Translate(const SDL_Event& event
         Input::MouseButton(*button, event.type == SDL_MOUSEBUTTONDOWN);
         return Outcome::Input;
     }
+    case SDL_MOUSEWHEEL: {
+        if (event.wheel.which == SDL_TOUCH_MOUSEID) {
+            return Outcome::Ignored;
+        }
+        const float notches = static_cast<float>(event.wheel.y);
+        Input::MouseWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
+        return Outcome::Input;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:

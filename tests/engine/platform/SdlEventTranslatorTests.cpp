@@ -21,6 +21,7 @@ using SdlTestEvents::Finger;
 using SdlTestEvents::MouseButton;
 using SdlTestEvents::MouseMotion;
 using SdlTestEvents::OfType;
+using SdlTestEvents::Wheel;
 using SdlTestEvents::Window;
 
 class SdlEventTranslatorTest : public testing::Test {
@@ -178,6 +179,21 @@ TEST_F(SdlEventTranslatorTest, BackgroundIsReportedOncePerChangeAndCancelsTouche
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
     EXPECT_EQ(translator.Translate(Finger(SDL_FINGERUP, 1, 0.5f, 0.5f)), Outcome::Ignored)
         << "the canceled finger's late up is not a new end";
+}
+
+}
+
+namespace {
+
+TEST_F(SdlEventTranslatorTest, WheelNotchesAddUpForTheFrameWithFlippedWheelsTurnedBack)
+{
+    EXPECT_EQ(translator.Translate(Wheel(0, 1)), Outcome::Input);
+    EXPECT_EQ(translator.Translate(Wheel(0, 2)), Outcome::Input);
+    EXPECT_EQ(translator.Translate(Wheel(0, 1, SDL_MOUSEWHEEL_FLIPPED)), Outcome::Input);
+    EXPECT_EQ(translator.Translate(Wheel(SDL_TOUCH_MOUSEID, 5)), Outcome::Ignored);
+    EXPECT_FLOAT_EQ(Input::MouseScrollDelta(), 2.0f);
+    Input::BeginFrame();
+    EXPECT_FLOAT_EQ(Input::MouseScrollDelta(), 0.0f);
 }
 
 }

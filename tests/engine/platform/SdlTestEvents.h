@@ -25,6 +25,16 @@ inline SDL_Event MouseMotion(Uint32 which, int x, int y)
     return event;
 }
 
+inline SDL_Event Wheel(Uint32 which, int y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL)
+{
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.which = which;
+    event.wheel.y = y;
+    event.wheel.direction = direction;
+    return event;
+}
+
 inline SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID device = 1)
 {
     SDL_Event event{};

@@ -119,3 +119,71 @@ TEST_F(ScrollFixture, TapOnARowClicksItButADragDoesNot)
 
 }
 }
+
+namespace UiTests {
+namespace {
+
+// A row of the list that takes presses itself (as a hold-to-repeat button does) and lets drags pass.
+class PressingRow : public Engine::Component, public Engine::PointerHandler {
+public:
+    std::vector<std::string> log;
+
+    void OnPointerDown(const Engine::PointerEvent&) override { log.emplace_back("down"); }
+    void OnPointerUp(const Engine::PointerEvent&) override { log.emplace_back("up"); }
+    [[nodiscard]] bool HandlesPointerDown() const override { return true; }
+    [[nodiscard]] bool HandlesDrag() const override { return false; }
+};
+
+TEST_F(ScrollFixture, DragFromARowThatTakesPressesScrollsFromWhereThePressBeganAndEndsTheRowsPress)
+{
+    scroll->inertia = false;
+    const Vector2 onRow{720.0f, ViewTop - 150.0f};
+    auto* row = Engine::EventSystem::Raycast(onRow);
+    ASSERT_NE(row, nullptr);
+    auto& pressing = row->Object().AddComponent<PressingRow>();
+    Drag(onRow, {0.0f, 300.0f}, 3);
+    EXPECT_NEAR(ContentTop(), ViewTop + 300.0f, Tolerance);
+    EXPECT_EQ(pressing.log, (std::vector<std::string>{"down", "up"}));
+    EXPECT_EQ(clicks, 0);
+
+    // Released, the list is no longer held: a later drag on the list itself moves it again from there.
+    Drag(Centre, {0.0f, 100.0f});
+    EXPECT_NEAR(ContentTop(), ViewTop + 400.0f, Tolerance);
+}
+
+TEST_F(ScrollFixture, MouseWheelOverTheViewportGlidesTheContent)
+{
+    Engine::Input::BeginFrame();
+    Engine::Input::MouseMove(Centre);
+    Engine::Input::MouseWheel(-1.0f);
+    runtime.Step();
+    EXPECT_GT(scroll->Velocity(), 0.0f) << "a notch towards the user shows what lies below";
+    Engine::Input::BeginFrame();
+    runtime.StepSeconds(5.0);
+    // One notch glides about a fifth of the 600 px viewport.
+    EXPECT_NEAR(ContentTop(), ViewTop + 120.0f, 12.0f);
+    EXPECT_EQ(scroll->Velocity(), 0.0f);
+
+    Engine::Input::BeginFrame();
+    Engine::Input::MouseMove({100.0f, 100.0f});
+    Engine::Input::MouseWheel(-3.0f);
+    runtime.Step();
+    EXPECT_EQ(scroll->Velocity(), 0.0f) << "the wheel away from the viewport scrolls nothing";
+}
+
+TEST_F(ScrollFixture, MouseWheelWithoutInertiaStepsAndStaysInside)
+{
+    scroll->inertia = false;
+    Engine::Input::BeginFrame();
+    Engine::Input::MouseMove(Centre);
+    Engine::Input::MouseWheel(-2.0f);
+    runtime.Step();
+    EXPECT_NEAR(ContentTop(), ViewTop + 240.0f, Tolerance);
+    Engine::Input::BeginFrame();
+    Engine::Input::MouseWheel(5.0f);
+    runtime.Step();
+    EXPECT_NEAR(ContentTop(), ViewTop, Tolerance);
+}
+
+}
+}

@@ -1,0 +1,92 @@
+# Shared by the end-to-end scripts of the game itself: the main screen's geometry, screenshots of the
+# part above the tab bar, waiting for the picture to settle, and the way to the main menu.
+# A script sources x-session.sh and this file, calls session_setup, then open_main_menu.
+
+reference_width=1440
+reference_height=2960
+tab_bar_height=340
+tab_centre_y=170
+upgrades_tab_x=250
+main_menu_tab_x=720
+
+# Normalised RMSE over the part of the window above the tab bar.
+clearly_different=0.12
+nearly_same=0.06
+settled=0.01
+
+# Starts the game ($1) and waits until the splash has given way to the main menu; leaves
+# $out/1-splash.png and $out/2-main-menu.png.
+open_main_menu() {
+    start_app "$1"
+    wait_for_window
+    read -r left top width height < <(window_geometry)
+    [[ $width =~ ^[0-9]+$ && $height =~ ^[0-9]+$ ]] || fail "cannot read the geometry of window $window"
+    echo "Window $window is ${width}x${height} at $left,$top"
+    tab_bar_pixels=$(((tab_bar_height * height + reference_height - 1) / reference_height))
+    upper_area="${width}x$((height - tab_bar_pixels))+0+0"
+    settle "$out/1-splash.png" shown 15 || fail "the window stayed black or never stopped changing"
+    settle "$out/2-main-menu.png" left_splash 20 || fail "the splash did not give way to the main screen (see 2-main-menu.png)"
+}
+
+# The window's own visual may be DirectColor, whose colours a capture of the window alone gets wrong;
+# the root window is plain TrueColor, so the window is cut out of it.
+shot() {
+    local x y w h
+    read -r x y w h < <(window_geometry)
+    import -window root -crop "${w}x${h}+${x}+${y}" +repage "png:$1" 2>>"$out/import.log" ||
+        fail "could not take a screenshot (see $out/import.log)"
+}
+
+# Prints the normalised RMSE between two screenshots over the area above the tab bar.
+difference() {
+    local result
+    result=$(compare -metric RMSE "$1[$upper_area]" "$2[$upper_area]" null: 2>&1)
+    if [[ $result =~ \(([0-9.e+-]+)\) ]]; then
+        echo "${BASH_REMATCH[1]}"
+    else
+        echo "compare failed on $1 and $2: $result"
+    fi
+}
+
+number='^[0-9.e+-]+$'
+below() {
+    [[ $1 =~ $number && $2 =~ $number ]] || fail "not a measure: '$1' / '$2'"
+    awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'
+}
+
+# Waits until the picture stops changing and a test on it holds; leaves the settled picture in $1.
+# $2 names a test given the candidate screenshot; $3 is a bound in seconds.
+settle() {
+    local target=$1 condition=$2 limit=$((SECONDS + $3)) previous="$out/.previous.png" current="$out/.current.png"
+    shot "$previous"
+    while :; do
+        sleep 0.3
+        alive "while waiting for $(basename "$target")"
+        shot "$current"
+        if below "$(difference "$previous" "$current")" "$settled" && $condition "$current"; then
+            mv "$current" "$target"
+            rm -f "$previous"
+            return 0
+        fi
+        mv "$current" "$previous"
+        if ((SECONDS >= limit)) || out_of_time; then
+            mv "$previous" "$target"
+            return 1
+        fi
+    done
+}
+
+# Clicks a tab given by its reference x, scaled to the window's current size.
+click() {
+    local w h
+    read -r _ _ w h < <(window_geometry)
+    local x=$((($1 * w + reference_width / 2) / reference_width))
+    local y=$((h - (tab_centre_y * h + reference_height / 2) / reference_height))
+    echo "Clicking $2 at $x,$y"
+    xdotool mousemove --window "$window" "$x" "$y" click 1 || fail "xdotool could not click $2"
+}
+
+shown() { below 0.02 "$(identify -format '%[fx:mean]' "$1" 2>/dev/null || echo 0)"; }
+left_splash() { ! below "$(difference "$out/1-splash.png" "$1")" "$clearly_different"; }
+upgrades_open() { ! below "$(difference "$out/2-main-menu.png" "$1")" "$clearly_different"; }
+main_menu_back() { below "$(difference "$out/2-main-menu.png" "$1")" "$nearly_same"; }
