@@ -1,3 +1,4 @@
+#include "bench/AllocationCounter.h"
 #include "bench/DrawCallRecorder.h"
 
 #include "content/scenes/Scenes.h"
@@ -12,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -67,6 +69,7 @@ private:
 void TimeFrames(benchmark::State& state, bool baseline, Engine::RenderDevice& device,
     const Bench::DrawCallRecorder& recorder, const std::function<void()>& frame)
 {
+    const std::uint64_t allocationsBefore = Bench::AllocationCounter::Count();
     for (auto _ : state) {
         if (baseline) {
             device.BeginFrame(Engine::Color::Black());
@@ -77,6 +80,8 @@ void TimeFrames(benchmark::State& state, bool baseline, Engine::RenderDevice& de
         }
     }
     state.counters["draw_calls"] = static_cast<double>(recorder.CallCount());
+    state.counters["allocs_per_frame"] = static_cast<double>(Bench::AllocationCounter::Count() - allocationsBefore) /
+        static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 
 void HeadlessFrames(benchmark::State& state, bool baseline)
