@@ -1,8 +1,8 @@
 #include "game/managers/SoundManager.h"
 
-#include "content/resources/GameAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "game/core/references/GameAssets.h"
 #include "game/managers/DataManager.h"
 
 namespace Managers {
@@ -32,7 +32,7 @@ void SoundManager::Awake() { InitializeSoundPools(); }
 
 void SoundManager::InitializeSoundPools()
 {
-    const Content::GameAssets* assets = Content::GameAssets::Instance();
+    const Core::GameAssets* assets = Core::GameAssets::Instance();
     if (assets == nullptr) {
         return;
     }
@@ -107,7 +107,7 @@ Engine::AudioSource& SoundManager::CreateNewAudioSource(Sound sound)
 
 std::shared_ptr<Engine::AudioClip> SoundManager::GetAudioClip(Sound sound) const
 {
-    if (const Content::GameAssets* assets = Content::GameAssets::Instance()) {
+    if (const Core::GameAssets* assets = Core::GameAssets::Instance()) {
         for (const auto& entry : assets->soundAudioClipArray) {
             if (entry.sound == sound) {
                 return entry.audioClip;

@@ -1,6 +1,6 @@
 #include "game/managers/SoundManager.h"
 
-#include "content/resources/GameAssets.h"
+#include "content/resources/StoredGameAssets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
 #include "game/core/Enums.h"
+#include "game/core/references/GameAssets.h"
 #include "game/managers/DataManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -29,7 +30,11 @@ using Sound = Core::Enums::Sound;
 
 class SoundManagerTest : public testing::Test {
 protected:
-    SoundManagerTest() { Engine::Preferences::Install(std::make_shared<Engine::PreferencesStore>(preferences.Path())); }
+    SoundManagerTest()
+    {
+        Engine::Preferences::Install(std::make_shared<Engine::PreferencesStore>(preferences.Path()));
+        Content::RegisterStoredGameAssets();
+    }
 
     static SoundManager& Manager() { return *SoundManager::Instance(); }
 
@@ -53,7 +58,7 @@ protected:
 
     static double ClipLength(Sound sound)
     {
-        for (const auto& entry : Content::GameAssets::Instance()->soundAudioClipArray) {
+        for (const auto& entry : Core::GameAssets::Instance()->soundAudioClipArray) {
             if (entry.sound == sound) {
                 return entry.audioClip->Length();
             }
@@ -250,7 +255,7 @@ TEST_F(SoundManagerTest, VolumeSetOnAPoolLastsUntilTheNextPlay)
 
 TEST_F(SoundManagerTest, CueMissingFromTheClipTableLogsAndPlaysNothing)
 {
-    auto& table = Content::GameAssets::Instance()->soundAudioClipArray;
+    auto& table = Core::GameAssets::Instance()->soundAudioClipArray;
     std::erase_if(table, [](const auto& entry) { return entry.sound == Sound::GoldCollection; });
 
     Manager().PlaySound(Sound::GoldCollection, 0.7f, false);
@@ -266,7 +271,7 @@ TEST_F(SoundManagerTest, CueMissingFromTheClipTableLogsAndPlaysNothing)
 
 TEST_F(SoundManagerTest, EntryWithoutAClipIsNeitherHeardNorCounted)
 {
-    for (auto& entry : Content::GameAssets::Instance()->soundAudioClipArray) {
+    for (auto& entry : Core::GameAssets::Instance()->soundAudioClipArray) {
         if (entry.sound == Sound::NotEnoughGold) {
             entry.audioClip = nullptr;
         }
@@ -280,7 +285,7 @@ TEST_F(SoundManagerTest, EntryWithoutAClipIsNeitherHeardNorCounted)
 TEST_F(SoundManagerTest, PoolsOutliveTheClipTableCopy)
 {
     PlayTimes(Sound::ArrowShot, 1);
-    Engine::Handle<Content::GameAssets> table = Content::GameAssets::Instance();
+    Engine::Handle<Core::GameAssets> table = Core::GameAssets::Instance();
     Engine::Destroy(&table->Object());
     runtime.Step();
     ASSERT_FALSE(table);
@@ -293,8 +298,9 @@ TEST_F(SoundManagerTest, PoolsOutliveTheClipTableCopy)
 TEST(GameAssetsTest, HoldsOneGeneratedClipPerCue)
 {
     Engine::Runtime runtime;
+    Content::RegisterStoredGameAssets();
     TestSupport::LogCapture log;
-    const Content::GameAssets* assets = Content::GameAssets::Instance();
+    const Core::GameAssets* assets = Core::GameAssets::Instance();
     ASSERT_NE(assets, nullptr);
     const auto& cues = Core::EnumValues<Sound>::All;
     ASSERT_EQ(assets->soundAudioClipArray.size(), cues.size());
@@ -312,14 +318,15 @@ TEST(GameAssetsTest, HoldsOneGeneratedClipPerCue)
 TEST(GameAssetsTest, ANewCopyIsMadeOnceTheOldOneIsDestroyed)
 {
     Engine::Runtime runtime;
-    Engine::Handle<Content::GameAssets> first = Content::GameAssets::Instance();
+    Content::RegisterStoredGameAssets();
+    Engine::Handle<Core::GameAssets> first = Core::GameAssets::Instance();
     ASSERT_TRUE(first);
-    EXPECT_EQ(Content::GameAssets::Instance(), first.Get());
+    EXPECT_EQ(Core::GameAssets::Instance(), first.Get());
 
     Engine::Destroy(&first->Object());
     runtime.Step();
     EXPECT_FALSE(first);
-    const Content::GameAssets* second = Content::GameAssets::Instance();
+    const Core::GameAssets* second = Core::GameAssets::Instance();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->soundAudioClipArray.size(), Core::EnumValues<Sound>::All.size());
 }

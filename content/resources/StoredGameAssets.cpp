@@ -1,9 +1,10 @@
-#include "content/resources/GameAssets.h"
+#include "content/resources/StoredGameAssets.h"
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Runtime.h"
 #include "engine/platform/DataFolder.h"
+#include "game/core/references/GameAssets.h"
 
 #include <filesystem>
 #include <string>
@@ -14,8 +15,8 @@ namespace {
 // One clip per cue, written by the build's sound synthesiser.
 Engine::GameObject& BuildStoredGameAssets()
 {
-    Engine::GameObject& object = Engine::GameObject::Create(GameAssets::ResourceName);
-    auto& assets = object.AddComponent<GameAssets>();
+    Engine::GameObject& object = Engine::GameObject::Create(Core::GameAssets::ResourceName);
+    auto& assets = object.AddComponent<Core::GameAssets>();
     Engine::AudioDevice& device = Engine::AudioDevice::Current();
     const std::filesystem::path folder = Engine::DataFolder::Path() / "sounds";
     for (const Core::Enums::Sound sound : Core::EnumValues<Core::Enums::Sound>::All) {
@@ -24,20 +25,8 @@ Engine::GameObject& BuildStoredGameAssets()
     return object;
 }
 
-[[maybe_unused]] const bool Stored = (Engine::Resources::Register(GameAssets::ResourceName, BuildStoredGameAssets), true);
-
 }
 
-GameAssets* GameAssets::Instance()
-{
-    if (GameAssets* held = _instance.Get()) {
-        return held;
-    }
-    if (!Engine::Runtime::HasCurrent() || Engine::Runtime::Current().IsQuitting()) {
-        return nullptr;
-    }
-    _instance = Engine::Resources::Instantiate<GameAssets>(ResourceName);
-    return _instance.Get();
-}
+void RegisterStoredGameAssets() { Engine::Resources::Register(Core::GameAssets::ResourceName, BuildStoredGameAssets); }
 
 }

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace Content {
+namespace Core {
 
 // One row of the clip table: the clip played for a cue.
 struct SoundAudioClip {

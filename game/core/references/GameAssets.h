@@ -1,15 +1,15 @@
 #pragma once
 
-#include "content/resources/SoundAudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/core/references/SoundAudioClip.h"
 
 #include <vector>
 
-namespace Content {
+namespace Core {
 
-// The clip table, stored as a resource. Instance makes a copy of it on first use and again once
-// that copy has been destroyed, as a scene change does.
+// The clip table, stored as a resource that the content registers. Instance makes a copy of it on
+// first use and again once that copy has been destroyed, as a scene change does.
 class GameAssets : public Engine::Component {
 public:
     static constexpr const char* ResourceName = "GameAssets";
