@@ -8,6 +8,7 @@ namespace {
 
 // Spreads the fallback directions of units standing exactly on an obstacle's centre.
 constexpr float GoldenAngle = 2.39996323f;
+constexpr float CandidateSlack = 1.001f;
 
 }
 
@@ -28,10 +29,12 @@ Engine::Vector3 OverlapJob::Separate(std::size_t slot) const
 {
     const Engine::Vector3 p = Positions[slot];
     const float r = Radii[slot];
-    Engine::Vector3 acc = p;
+    // The pushes are summed apart from the position: small against small, the sum hardly depends on
+    // the order in which the neighbours come.
+    Engine::Vector3 push;
     const SpatialGrid& grid = *PositionMap;
     if (grid.Empty()) {
-        return acc;
+        return p;
     }
     const int cx = grid.CellX(p.x);
     const int cy = grid.CellY(p.y);
@@ -47,20 +50,25 @@ Engine::Vector3 OverlapJob::Separate(std::size_t slot) const
                     continue;
                 }
                 const Engine::Vector3 d = p - Positions[other];
+                const float reach = r + Radii[other] - overlapThreshold;
+                // Most candidates are plainly out of reach; only the others pay for the root.
+                if (!(d.SqrMagnitude() < reach * reach * CandidateSlack)) {
+                    continue;
+                }
                 const float distance = d.Magnitude();
-                if (!(distance < r + Radii[other] - overlapThreshold)) {
+                if (!(distance < reach)) {
                     continue;
                 }
                 if (distance > 0.0f) {
-                    acc += (d / distance) * SeparationStep;
+                    push += (d / distance) * SeparationStep;
                 } else {
                     // Coincident units have no direction between them: the pair parts along x, by slot order.
-                    acc.x += other > slot ? SeparationStep : -SeparationStep;
+                    push.x += other > slot ? SeparationStep : -SeparationStep;
                 }
             }
         }
     }
-    return acc;
+    return p + push;
 }
 
 void OverlapJob::PushOutOfObstacles(std::size_t slot, Engine::Vector3& acc) const

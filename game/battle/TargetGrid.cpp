@@ -9,6 +9,9 @@ namespace {
 
 // A little slack on the pruning bound, so that rounding never drops a candidate that ties.
 constexpr float BoundSlack = 1e-4f;
+constexpr double CellShare = 2.0;
+constexpr double MinCell = 0.1;
+constexpr double MaxCell = 4.0;
 
 }
 
@@ -33,9 +36,25 @@ void TargetGrid::Build()
 {
     _built = _live;
     _margin = 0.0f;
-    if (_liveCount >= LinearLimit) {
-        _grid.Build(_built.data(), _built.size(), 1.0f, _hole.data());
+    if (_liveCount < LinearLimit) {
+        return;
     }
+    // About two units a cell, however packed: the search then looks at few more than it must.
+    float minX = std::numeric_limits<float>::max();
+    float minY = minX;
+    float maxX = std::numeric_limits<float>::lowest();
+    float maxY = maxX;
+    for (std::size_t i = 0; i < _built.size(); ++i) {
+        if (_hole[i] == 0 && std::isfinite(_built[i].x) && std::isfinite(_built[i].y)) {
+            minX = std::min(minX, _built[i].x);
+            maxX = std::max(maxX, _built[i].x);
+            minY = std::min(minY, _built[i].y);
+            maxY = std::max(maxY, _built[i].y);
+        }
+    }
+    const double area = std::max(0.0, static_cast<double>(maxX) - minX) * std::max(0.0, static_cast<double>(maxY) - minY);
+    const double cell = std::sqrt(CellShare * area / static_cast<double>(_liveCount));
+    _grid.Build(_built.data(), _built.size(), static_cast<float>(std::clamp(cell, MinCell, MaxCell)), _hole.data());
 }
 
 void TargetGrid::Move(std::size_t index, Engine::Vector3 position)

@@ -224,7 +224,9 @@ void OrvexCastManager::Compact()
     _hasHoles = false;
 }
 
-void OrvexCastManager::LateUpdate()
+void OrvexCastManager::LateUpdate() { RunPass(); }
+
+void OrvexCastManager::RunPass()
 {
     Compact();
     if (ManagedUnits.empty() && ObstacleAreas.empty()) {
@@ -246,6 +248,7 @@ void OrvexCastManager::CopySlots()
         Grow(ManagedUnits.size());
     }
     _slotCount = 0;
+    _largestRadius = 0.0f;
     for (std::size_t entry = 0; entry < ManagedUnits.size(); ++entry) {
         const ManagedUnit& managed = ManagedUnits[entry];
         const Engine::Vector3 position = managed.transform->Position();
@@ -259,6 +262,9 @@ void OrvexCastManager::CopySlots()
         _newPositions[_slotCount] = position;
         _radii[_slotCount] = managed.radius;
         _isProjectile[_slotCount] = managed.isProjectile ? 1 : 0;
+        if (!managed.isProjectile && managed.radius > _largestRadius) {
+            _largestRadius = managed.radius;
+        }
         _entryOfSlot[_slotCount] = static_cast<std::uint32_t>(entry);
         ++_slotCount;
     }
@@ -274,7 +280,10 @@ void OrvexCastManager::CopySlots()
 
 void OrvexCastManager::RunSeparation()
 {
-    _positionMap.Build(_positions.data(), _slotCount, CellSize, _isProjectile.data());
+    // Cells as wide as the farthest two units can push each other from: the three by three cells around a
+    // unit then hold every unit that can push it, and few others. The pushes are those of the unit-wide cells.
+    const float reach = std::max(2.0f * _largestRadius - OverlapThreshold, MinimumCellSize);
+    _positionMap.Build(_positions.data(), _slotCount, std::isfinite(reach) ? reach : CellSize, _isProjectile.data());
     Battle::OverlapJob job;
     job.Positions = _positions.data();
     job.NewPositions = _newPositions.data();

@@ -25,6 +25,8 @@ public:
     static constexpr float OverlapThreshold = 0.01f;
     static constexpr std::size_t BatchSize = 64;
     static constexpr int InitialCapacity = 1000;
+    // The separation grid's cells are never narrower than this.
+    static constexpr float MinimumCellSize = 0.05f;
 
     [[nodiscard]] static OrvexCastManager* Instance() { return _instance.Get(); }
 
@@ -47,6 +49,9 @@ public:
     void UpdateUnitPosition(RegistryId id, Engine::Vector3 position);
     [[nodiscard]] bool IsRegistered(RegistryId id) const;
     [[nodiscard]] Engine::Vector3 PositionOf(RegistryId id) const;
+
+    // The pass of the end of each frame, also callable on its own (the benchmark times it).
+    void RunPass();
 
     [[nodiscard]] int Capacity() const { return _capacity; }
     [[nodiscard]] bool IsInitialized() const { return _isInitialized; }
@@ -91,6 +96,7 @@ private:
     std::vector<Engine::Vector2> _obstacleSizes;
     std::vector<std::uint8_t> _obstacleIsEllipse;
     std::size_t _slotCount = 0;
+    float _largestRadius = 0.0f;
     int _capacity = InitialCapacity;
     bool _isInitialized = false;
 

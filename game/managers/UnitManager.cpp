@@ -43,6 +43,15 @@ constexpr float BoulderExplosionRadius = 0.6f;
 
 bool IsFinite(Engine::Vector3 p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
+// A fighter's effects wait inactive until first used, so that a crowd at rest draws and updates none of them.
+void PlayEffect(Engine::ParticleSystem& effect)
+{
+    if (!effect.Object().ActiveSelf()) {
+        effect.Object().SetActive(true);
+    }
+    effect.Play();
+}
+
 float DamageFactor(UnitType attacker, UnitType target)
 {
     if (attacker == UnitType::Catapult && target == UnitType::Archer) {
@@ -431,7 +440,7 @@ void UnitManager::MeleeAttack(Unit& unit)
     Battle::BattleSounds::Play(Sound::SwordSwing, 0.5f);
     if (unit._pawn != nullptr) {
         if (Engine::ParticleSystem* slash = unit._pawn->swordSlashParticles.Get()) {
-            slash->Play();
+            PlayEffect(*slash);
         }
     }
     TakeDamage(*TargetOf(unit), unit.attack, unit.unitType, false, 0.0f);
@@ -535,7 +544,7 @@ void UnitManager::TakeDamage(Unit& unit, float damage, UnitType attacker, bool i
     // A burn of no length shows nothing.
     if (isBurning && duration > 0.0f && registered) {
         if (Engine::ParticleSystem* burn = unit.burnParticleSystem.Get()) {
-            burn->Play();
+            PlayEffect(*burn);
             StartTimer(Battle::BattleTimers::Kind::BurnParticles, unit, duration);
         }
     }
@@ -635,7 +644,12 @@ void UnitManager::HandleBattleEnd(BattleResult result)
         if (EnergyManager* energy = EnergyManager::Instance()) {
             energy->IsEnabled = false;
         }
-        StartRoutine(BattleEndRoutine(result == BattleResult::Victory));
+        // One end at a time: the routine of the first result waits out every later kill's coins, and
+        // would be overtaken by a later routine that waits less, so the later one adds nothing.
+        if (!_endingBattle) {
+            _endingBattle = true;
+            StartRoutine(BattleEndRoutine(result == BattleResult::Victory));
+        }
         return;
     }
     Engine::Log::Error("Unhandled battle result: " + std::to_string(static_cast<int>(result)));
@@ -654,6 +668,7 @@ Engine::Routine UnitManager::BattleEndRoutine(bool victory)
         co_await Engine::WaitForSeconds(EndOfBattleDelay);
     } while (!coinsDone());
 
+    _endingBattle = false;
     GameManager* game = GameManager::Instance();
     if (game == nullptr) {
         co_return;

@@ -116,6 +116,7 @@ private:
     float _timeSinceLastUpdate = 0.0f;
     Core::Bounds _mainCameraBounds;
     bool _inBattle = false;
+    bool _endingBattle = false;
 
     // Frame state: the registry (during the loop only), the limits and the side grids, taken at the start of each battle frame.
     OrvexCastManager* _registry = nullptr;

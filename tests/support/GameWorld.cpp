@@ -3,6 +3,8 @@
 #include "content/scenes/Scenes.h"
 #include "engine/prefs/Preferences.h"
 
+#include <cmath>
+
 namespace TestSupport {
 
 GameWorld::GameWorld() : GameWorld(std::filesystem::path{}) {}
@@ -36,6 +38,11 @@ void GameWorld::LoadMainScene()
 }
 
 void GameWorld::Step(int frames) { _platform->StepFrames(frames); }
+
+void GameWorld::StepSeconds(double seconds)
+{
+    Step(static_cast<int>(std::ceil(seconds / _runtime->FixedDeltaTime() - 1e-6)));
+}
 
 bool GameWorld::StepUntil(const std::function<bool()>& condition, int maxFrames)
 {

@@ -24,6 +24,8 @@ public:
     void LoadScene(int buildIndex);
 
     void Step(int frames = 1);
+    // Whole frames covering the seconds of scaled time at the fixed step.
+    void StepSeconds(double seconds);
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, int maxFrames = 600);
 
     [[nodiscard]] Engine::Runtime& Runtime() { return *_runtime; }

@@ -149,9 +149,14 @@ void BuildFighter(Engine::GameObject& object, const FighterLook& look)
     auto& collider = object.AddComponent<Engine::CircleCollider>();
     collider.Radius = look.radius;
     collider.Layer = UnitLayer;
-    unit.burnParticleSystem = &Particles(object, "Burn", BurnLook);
+    // The battle wakes these on first use.
+    auto& burn = Particles(object, "Burn", BurnLook);
+    burn.Object().SetActive(false);
+    unit.burnParticleSystem = &burn;
     if (!look.ranged) {
-        object.AddComponent<Characters::Pawn>().swordSlashParticles = &Particles(object, "Sword Slash", SlashLook);
+        auto& slash = Particles(object, "Sword Slash", SlashLook);
+        slash.Object().SetActive(false);
+        object.AddComponent<Characters::Pawn>().swordSlashParticles = &slash;
     }
     if (look.type == Unit::UnitType::Catapult) {
         object.AddComponent<Projectiles::CatapultVolley>();

@@ -51,6 +51,8 @@ protected:
 
     void StartBattle() { Game().ChangeGameState(GameState::Battle); }
 
+    void StepSeconds(double seconds) { world.StepSeconds(seconds); }
+
     [[nodiscard]] bool BattleOver() const
     {
         const auto state = Game().CurrentState();
