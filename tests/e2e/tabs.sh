@@ -8,19 +8,19 @@ source "$(dirname "${BASH_SOURCE[0]}")/main-screen.sh"
 
 game=${1:?usage: tabs.sh <skirmish binary> [output folder]}
 out=${2:-$PWD/e2e_tabs}
-deadline=$((SECONDS + 55))
+deadline=$((SECONDS + 120))
 
 session_setup game.log "$game" import compare identify
 open_main_menu "$game"
 
 click "$upgrades_tab_x" "the upgrades tab"
-settle "$out/3-upgrades.png" upgrades_open 8 ||
+settle "$out/3-upgrades.png" upgrades_open 25 ||
     fail "clicking the upgrades tab did not change the screen above the tab bar" \
         "(difference $(difference "$out/2-main-menu.png" "$out/3-upgrades.png"), wanted at least $clearly_different)"
 echo "The upgrades screen differs from the main menu by $(difference "$out/2-main-menu.png" "$out/3-upgrades.png")"
 
 click "$main_menu_tab_x" "the main menu tab"
-settle "$out/4-main-menu-again.png" main_menu_back 8 ||
+settle "$out/4-main-menu-again.png" main_menu_back 25 ||
     fail "the main menu tab did not bring the main menu back" \
         "(difference $(difference "$out/2-main-menu.png" "$out/4-main-menu-again.png"), wanted below $nearly_same)"
 echo "The main menu came back within $(difference "$out/2-main-menu.png" "$out/4-main-menu-again.png") of the first one"

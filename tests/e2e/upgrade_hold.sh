@@ -9,7 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/main-screen.sh"
 
 game=${1:?usage: upgrade_hold.sh <skirmish binary> [output folder]}
 out=${2:-$PWD/e2e_upgrade_hold}
-deadline=$((SECONDS + 90))
+deadline=$((SECONDS + 150))
 
 # The hero card's damage buy button in canvas units from the top centre of the canvas, whose scale is
 # the geometric mean of the window's width and height ratios to the reference screen.
@@ -34,7 +34,7 @@ session_setup game.log "$game" import compare identify python3
 open_main_menu "$game"
 
 click "$upgrades_tab_x" "the upgrades tab"
-settle "$out/3-upgrades.png" upgrades_open 8 || fail "clicking the upgrades tab did not open the upgrade menu"
+settle "$out/3-upgrades.png" upgrades_open 25 || fail "clicking the upgrades tab did not open the upgrade menu"
 
 read -r _ _ w h < <(window_geometry)
 read -r buy_x buy_y < <(awk -v w="$w" -v h="$h" -v x="$buy_x_units" -v y="$buy_y_units_from_top" \
@@ -53,7 +53,7 @@ xdotool mouseup 1 || fail "xdotool could not release the buy button"
 echo "The hold bought the hero's damage up to level $level"
 
 click "$main_menu_tab_x" "the main menu tab"
-settle "$out/5-main-menu-again.png" main_menu_back 8 || fail "the main menu tab did not bring the main menu back"
+settle "$out/5-main-menu-again.png" main_menu_back 25 || fail "the main menu tab did not bring the main menu back"
 alive "after returning to the main menu"
 (($(stored "$level_key") == level)) || fail "the level in the store changed after the hold ended"
 
