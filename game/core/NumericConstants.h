@@ -80,6 +80,9 @@ struct NumericConstants {
     static constexpr int MaxEnemyCapacity = 200;
     // The player's unit capacity in the tutorial, whatever the formation.
     static constexpr int TutorialUnitCapacity = 5;
+    // Battle-button presses the tutorial refuses while capacity is left, before it fills the rest.
+    static constexpr int StartBattleWarningLimit = 3;
+    static constexpr int RandomFillAttemptLimit = 200;
     static constexpr float EnemyCapacityMultiplierPerLevel = 0.05f;
     static constexpr int BonusCurrencyForWin = 50;
     static constexpr float WarriorBaseAttack = 10.0f;

@@ -10,6 +10,7 @@
 #include "game/core/StringConstants.h"
 #include "game/core/references/ObjectReferences.h"
 #include "game/core/references/PrefabReferences.h"
+#include "game/managers/BattleManager.h"
 #include "game/managers/SaveManager.h"
 #include "game/managers/UpgradeManager.h"
 #include "game/systems/FormationReader.h"
@@ -161,6 +162,10 @@ void LevelCreatorSystem::SpawnUnitsFromMatrix(const std::vector<std::vector<int>
     if (tutorial != nullptr && tutorial->tutorialActive) {
         PlayerCapacity = Core::NumericConstants::TutorialUnitCapacity;
     }
+    if (Managers::BattleManager* battle = Managers::BattleManager::Instance()) {
+        battle->InitializeUnitCapacitySlider(PlayerCapacity);
+    }
+    PlayerCapacity = 0;
 }
 
 std::shared_ptr<const Engine::Prefab> LevelCreatorSystem::GetEnemyPrefab(EnemyType enemyType) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/Singleton.h"
+#include "game/tutorial/TutorialState.h"
 
 namespace Tutorial {
 
@@ -10,6 +11,11 @@ public:
     bool tutorialActive = false;
     // While the upgrade lesson runs, purchases leave the rows' interactable state to the lesson.
     bool teachingUpgrade = false;
+
+    // The placement lesson's steps react to these; until they exist nothing follows a placement.
+    void OnUnitPlaced(int usedCapacity);
+    void OnUnitDeleted();
+    [[nodiscard]] TutorialState GetTutorialState() const;
 };
 
 }

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteLibrary.h"
 #include "game/managers/AdSetupManager.h"
+#include "game/managers/BattleManager.h"
 #include "game/managers/DataManager.h"
 #include "game/managers/EnergyManager.h"
 #include "game/managers/EthernetCheckerManager.h"
@@ -42,6 +43,7 @@ void BuildManagers()
     Manager<Managers::EnergyManager>("EnergyManager");
     Manager<Managers::UnitManager>("UnitManager");
     Manager<Managers::AdSetupManager>("AdSetupManager");
+    Manager<Managers::BattleManager>("BattleManager");
     Manager<Managers::EthernetCheckerManager>("EthernetCheckerManager");
     auto& levels = Manager<Systems::LevelCreatorSystem>("LevelCreatorSystem");
     levels.formationJsonFile = LoadTextAsset(FormationFile);

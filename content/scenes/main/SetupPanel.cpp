@@ -45,7 +45,7 @@ void BuildSetupPanel(Engine::GameObject& canvas, Core::ObjectReferences& objects
                                     Style::Bar, Style::Calm);
     objects.unitCapacitySlider = &slider.slider->Object();
     objects.unitCapacityText = &UiFactory::Label(capacity, "Unit Capacity Text", Placement::At({0.5f, 0.5f}, {0.0f, 20.0f}, {760.0f, 70.0f}),
-                                                 "0/0", Style::Caption);
+                                                 "0", Style::Caption);
     auto& warning = UiFactory::Label(capacity, "Capacity Warning Text", Placement::At({0.5f, 0.0f}, {0.0f, -10.0f}, {900.0f, 70.0f}),
                                      "NOT ENOUGH CAPACITY", {46.0f, Style::Danger, true});
     warning.Object().SetActive(false);

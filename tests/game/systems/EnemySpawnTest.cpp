@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "game/characters/Unit.h"
 #include "game/core/references/PrefabReferences.h"
+#include "game/managers/BattleManager.h"
 #include "game/systems/LevelCreatorSystem.h"
 #include "game/tutorial/TutorialManager.h"
 #include "tests/game/systems/FormationFixture.h"
@@ -52,6 +53,13 @@ protected:
         std::sort(enemies.begin(), enemies.end(), [](Unit* a, Unit* b) { return a->unitType < b->unitType; });
         return enemies;
     }
+
+    // The placement manager holds the capacity and the running sum starts again from zero.
+    static void ExpectCapacityHandedOver(int capacity)
+    {
+        EXPECT_EQ(Managers::BattleManager::Instance()->RemainingCapacity(), capacity);
+        EXPECT_EQ(Levels().PlayerCapacity, 0);
+    }
 };
 
 TEST_F(EnemySpawnTest, SpawnsEachEnemyCellInTheSpawnAreaAndSumsTheCapacity)
@@ -60,7 +68,7 @@ TEST_F(EnemySpawnTest, SpawnsEachEnemyCellInTheSpawnAreaAndSumsTheCapacity)
     Levels().SpawnEnemiesInFormation();
     const auto enemies = Enemies();
     ASSERT_EQ(enemies.size(), 3u);
-    EXPECT_EQ(Levels().PlayerCapacity, 9);
+    ExpectCapacityHandedOver(9);
     const float cellWidth = 4.0f / 11.0f;
     struct Expected {
         UnitType type;
@@ -85,7 +93,7 @@ TEST_F(EnemySpawnTest, TheTutorialGivesACapacityOfFiveWhateverTheFormation)
     Levels().SetupEnemyStats();
     Levels().SpawnEnemiesInFormation();
     EXPECT_EQ(Enemies().size(), 3u);
-    EXPECT_EQ(Levels().PlayerCapacity, 5);
+    ExpectCapacityHandedOver(5);
 }
 
 struct SpawnScalingCase {
@@ -149,7 +157,7 @@ TEST_F(EnemySpawnTest, AMissingTemplateFallsBackToTheEnemyPawn)
     const auto enemies = Enemies();
     ASSERT_EQ(enemies.size(), 3u);
     EXPECT_EQ(std::count_if(enemies.begin(), enemies.end(), [](Unit* u) { return u->unitType == UnitType::Pawn; }), 2);
-    EXPECT_EQ(Levels().PlayerCapacity, 9) << "the capacity follows the formation, not the template";
+    ExpectCapacityHandedOver(9); // the capacity follows the formation, not the template
 }
 
 }
