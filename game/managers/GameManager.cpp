@@ -162,25 +162,30 @@ void GameManager::Vibrate(bool medium)
 
 void GameManager::ToggleMute()
 {
-    DataManager* data = DataManager::Instance();
-    const Core::ObjectReferences* references = Core::ObjectReferences::Instance();
-    if (data == nullptr || references == nullptr) {
-        return;
-    }
-    data->ToggleMusicStatus();
-    if (Engine::Text* label = references->muteStatusText.Get()) {
-        label->SetText(data->MusicStatus().Value() ? "SOUNDS: ON" : "SOUNDS: OFF");
+    if (DataManager* data = DataManager::Instance()) {
+        data->ToggleMusicStatus();
+        ShowSettingsLabels();
     }
 }
 
 void GameManager::ToggleVibrations()
 {
-    DataManager* data = DataManager::Instance();
+    if (DataManager* data = DataManager::Instance()) {
+        data->ToggleVibrationStatus();
+        ShowSettingsLabels();
+    }
+}
+
+void GameManager::ShowSettingsLabels()
+{
+    const DataManager* data = DataManager::Instance();
     const Core::ObjectReferences* references = Core::ObjectReferences::Instance();
     if (data == nullptr || references == nullptr) {
         return;
     }
-    data->ToggleVibrationStatus();
+    if (Engine::Text* label = references->muteStatusText.Get()) {
+        label->SetText(data->MusicStatus().Value() ? "SOUNDS: ON" : "SOUNDS: OFF");
+    }
     if (Engine::Text* label = references->vibrationStatusText.Get()) {
         label->SetText(data->VibrationStatus().Value() ? "VIBRATIONS: ON" : "VIBRATIONS: OFF");
     }

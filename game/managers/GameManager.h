@@ -56,6 +56,8 @@ public:
 
     void ToggleMute();
     void ToggleVibrations();
+    // The settings panel's two labels by the stored settings.
+    void ShowSettingsLabels();
 
 protected:
     void Awake() override;

@@ -2,6 +2,8 @@
 
 #include "engine/async/MainThread.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/core/references/ObjectReferences.h"
 #include "game/core/references/PrefabReferences.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/ManageScene.h"
@@ -58,6 +60,28 @@ void BossLevelCreatorSystem::OnBossFightComplete(bool playerWon)
         Managers::SaveManager::SaveBossProgress(currentBossLevel);
     }
     HeroReset::AfterBattle();
+}
+
+void BossLevelCreatorSystem::UnsetupLevel()
+{
+    const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
+    if (objects == nullptr || !objects->hero) {
+        RecreateHero();
+    }
+    ResetHeroTransform();
+    if (objects != nullptr) {
+        if (Engine::GameObject* canvas = objects->mainMapCanvas.Get()) {
+            const Engine::GameObject* hero = objects->hero.Get();
+            Engine::Transform& map = canvas->GetTransform();
+            for (std::size_t i = 0; i < map.ChildCount(); ++i) {
+                if (Engine::GameObject& child = map.GetChild(i).Object(); &child != hero) {
+                    Engine::Destroy(&child);
+                }
+            }
+        }
+    }
+    ResetBattleManager();
+    RemoveButtonListeners();
 }
 
 }

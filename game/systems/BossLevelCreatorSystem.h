@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/async/Task.h"
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/systems/BaseLevelManager.h"
 #include "game/systems/BossLevelData.h"
 #include "game/systems/UnitData.h"
 
@@ -11,14 +11,13 @@
 namespace Systems {
 
 // Runs the track of boss levels; for now it keeps the boss level reached and takes the end of a boss fight.
-class BossLevelCreatorSystem : public Engine::Component {
+class BossLevelCreatorSystem : public BaseLevelManager {
 public:
     static constexpr int BossLevelCount = 100;
 
     [[nodiscard]] static BossLevelCreatorSystem* Instance() { return _instance.Get(); }
 
     int currentBossLevel = 1;
-    bool DidPlayerWin = false;
     // Row level - 1 serves the boss level; filled before the first frame.
     std::vector<BossLevelData> bossLevels;
     UnitData pawnData;
@@ -30,6 +29,9 @@ public:
     void SetupBossLevel();
     // The end of a boss fight: a win moves to the next boss level and saves it; energy is reset.
     void OnBossFightComplete(bool playerWon);
+
+    // Puts the battlefield back: the hero re-created if it fell, every other child of the map gone.
+    void UnsetupLevel() override;
 
 protected:
     void Awake() override;

@@ -38,6 +38,16 @@ double CoinAnimSystem::CreditOfCoin(double amount, int coins, int arrived)
 
 Engine::Task<void> CoinAnimSystem::SpawnCoinsAtPosition(Engine::Vector3 position, double amount, bool isUI)
 {
+    return Launch(position, amount, isUI, true);
+}
+
+Engine::Task<void> CoinAnimSystem::SpawnCreditedCoinsAtPosition(Engine::Vector3 position, double amount)
+{
+    return Launch(position, amount, true, false);
+}
+
+Engine::Task<void> CoinAnimSystem::Launch(Engine::Vector3 position, double amount, bool isUI, bool credits)
+{
     _isFirstCoin = true;
     ++_animCount;
     isAnimDone = false;
@@ -49,7 +59,9 @@ Engine::Task<void> CoinAnimSystem::SpawnCoinsAtPosition(Engine::Vector3 position
                            : Engine::Random::Range(MinWorldCoins, MaxWorldCoins + 1);
     _coinsPerEnemy = count;
     _eachPieceValue = amount / count;
-    auto spawn = std::make_shared<Spawn>(Spawn{amount, count, 0, isUI});
+    const Managers::GameManager* game = Managers::GameManager::Instance();
+    const double shownFrom = game != nullptr ? game->TotalPlayerCurrency() - amount : 0.0;
+    auto spawn = std::make_shared<Spawn>(Spawn{amount, count, 0, isUI, credits, shownFrom});
     Engine::Transform* parent = nullptr;
     if (isUI) {
         const Engine::Canvas* canvas = gameplayCanvas.Get();
@@ -148,11 +160,12 @@ void CoinAnimSystem::Arrive(Engine::GameObject* coin, Spawn& spawn, bool& landed
     ++spawn.arrived;
     if (!isMainMenuClicked) {
         if (Managers::GameManager* game = Managers::GameManager::Instance()) {
-            game->AddCurrency(CreditOfCoin(spawn.amount, spawn.coins, spawn.arrived), spawn.isUI);
-            const double shown = spawn.isUI ? game->TotalPlayerCurrency() : game->EachLevelCurrency();
+            if (spawn.credits) {
+                game->AddCurrency(CreditOfCoin(spawn.amount, spawn.coins, spawn.arrived), spawn.isUI);
+            }
             if (Core::ObjectReferences* objects = Core::ObjectReferences::Instance()) {
                 if (Engine::Text* text = objects->coinText.Get()) {
-                    text->SetText(Core::Utils::FormatCurrency(Core::Utils::ToInt64(shown)));
+                    text->SetText(Core::Utils::FormatCurrency(Core::Utils::ToInt64(ShownAfterArrival(spawn, *game))));
                 }
             }
         }
@@ -169,6 +182,17 @@ void CoinAnimSystem::Arrive(Engine::GameObject* coin, Spawn& spawn, bool& landed
         Engine::Destroy(coin);
     }
     landed = true;
+}
+
+double CoinAnimSystem::ShownAfterArrival(const Spawn& spawn, const Managers::GameManager& game)
+{
+    if (!spawn.isUI) {
+        return game.EachLevelCurrency();
+    }
+    if (spawn.credits || spawn.arrived >= spawn.coins) {
+        return game.TotalPlayerCurrency();
+    }
+    return spawn.shownFrom + std::round(spawn.amount / spawn.coins * spawn.arrived);
 }
 
 void CoinAnimSystem::ShakeCounter()

@@ -17,6 +17,10 @@ class GameObject;
 class RectTransform;
 }
 
+namespace Managers {
+class GameManager;
+}
+
 namespace Systems {
 
 // Turns gains of gold into coins that burst out of a point and fly to the coin counter, crediting the
@@ -40,6 +44,9 @@ public:
     bool isMainMenuClicked = false;
 
     Engine::Task<void> SpawnCoinsAtPosition(Engine::Vector3 position, double amount, bool isUI);
+    // Interface coins for gold already in the wallet: as they arrive the counter climbs from the wallet
+    // before the gold to the wallet, and nothing is credited again.
+    Engine::Task<void> SpawnCreditedCoinsAtPosition(Engine::Vector3 position, double amount);
 
     [[nodiscard]] std::size_t ActiveCoins() const { return _activeCoins.size(); }
     // The gold a spawn's k-th arriving coin of n credits: the credited total always reads round(k * amount / n).
@@ -51,7 +58,13 @@ private:
         int coins;
         int arrived;
         bool isUI;
+        bool credits;
+        // The counter before the first coin of an already credited spawn.
+        double shownFrom;
     };
+
+    Engine::Task<void> Launch(Engine::Vector3 position, double amount, bool isUI, bool credits);
+    [[nodiscard]] static double ShownAfterArrival(const Spawn& spawn, const Managers::GameManager& game);
 
     [[nodiscard]] Engine::Vector3 Destination(bool isUI) const;
     [[nodiscard]] Engine::Vector3 BurstPoint(Engine::Vector3 centre, bool isUI) const;

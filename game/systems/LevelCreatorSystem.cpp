@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
+#include "engine/ui/Button.h"
 #include "game/core/NumericConstants.h"
 #include "game/core/SaturatingCast.h"
 #include "game/core/StringConstants.h"
@@ -14,7 +15,6 @@
 #include "game/managers/SaveManager.h"
 #include "game/managers/UpgradeManager.h"
 #include "game/systems/FormationReader.h"
-#include "game/systems/HeroReset.h"
 #include "game/tutorial/TutorialManager.h"
 
 #include <algorithm>
@@ -53,7 +53,20 @@ void LevelCreatorSystem::Awake()
     LoadFormationsFromJson();
 }
 
-void LevelCreatorSystem::Start() { LoadLevel().Forget(); }
+void LevelCreatorSystem::Start()
+{
+    if (const Core::ObjectReferences* objects = Core::ObjectReferences::Instance()) {
+        if (Engine::Button* start = objects->startButton.Get()) {
+            Engine::Handle<LevelCreatorSystem> self(this);
+            start->onClick.AddListener([self] {
+                if (LevelCreatorSystem* levels = self.Get()) {
+                    levels->PlayButtonOnClick();
+                }
+            });
+        }
+    }
+    LoadLevel().Forget();
+}
 
 Engine::Task<void> LevelCreatorSystem::LoadLevel()
 {
@@ -343,19 +356,6 @@ void LevelCreatorSystem::UpdateGameState(bool playerWon)
         ++_consecutiveDefeats;
         _consecutiveWins = 0;
     }
-}
-
-void LevelCreatorSystem::OnLevelComplete(bool playerWon)
-{
-    DidPlayerWin = playerWon;
-    UpdateGameState(playerWon);
-    FinalizeLevel();
-}
-
-void LevelCreatorSystem::FinalizeLevel()
-{
-    HeroReset::AfterBattle();
-    SaveLevel();
 }
 
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/async/Task.h"
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Prefab.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/Sprite.h"
 #include "game/characters/Unit.h"
+#include "game/systems/BaseLevelManager.h"
 #include "game/systems/EnemyUnitStats.h"
 #include "game/systems/FormationCatalogue.h"
 #include "game/systems/LevelRangeDifficultySetting.h"
@@ -18,11 +19,17 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class GameObject;
+class Text;
+}
+
 namespace Systems {
 
 // Runs the ordinary levels: the player's level counters, the formation file and the choice of the
-// level's formation, the enemies' statistics, and the end of a battle.
-class LevelCreatorSystem : public Engine::Component {
+// level's formation, the enemies' statistics, the level's set-up from the play button, the end of a
+// battle and the end panel's three ways back to the main menu.
+class LevelCreatorSystem : public BaseLevelManager {
 public:
     using UnitType = Characters::Unit::UnitType;
     using EnemyStatsMap = std::map<UnitType, EnemyUnitStats>;
@@ -34,7 +41,13 @@ public:
 
     int CurrentLevel = 1;
     int CurrentFormationLevel = 1;
-    bool DidPlayerWin = false;
+
+    // The end panel's images: 0, 2, 4 for a defeat, 1, 3, 5 for a victory.
+    std::vector<Engine::SpriteRef> bgImages;
+    // The many-coins picture, also where the claimed gold starts its flight.
+    Engine::Handle<Engine::GameObject> multipleCoinsImage;
+    Engine::Handle<Engine::GameObject> singleCoinImage;
+    Engine::Handle<Engine::Text> noCoinText;
 
     // The formation file's text; nothing until the scene assigns it.
     std::optional<std::string> formationJsonFile;
@@ -58,9 +71,6 @@ public:
     // kept so that a lost level replays it. Nothing when the catalogue is empty.
     [[nodiscard]] const Formation* ChooseLevelFormation();
     [[nodiscard]] int CurrentFormationId() const { return _currentFormationId; }
-
-    // The sum of the spawned enemies' weights: the player's unit capacity for the level.
-    int PlayerCapacity = 0;
 
     // Takes the enemy templates from the reference holder.
     void InitializeEnemyPrefabs();
@@ -90,8 +100,28 @@ public:
 
     // Moves the counters on after a level and keeps or drops the level's saved enemy statistics.
     void UpdateGameState(bool playerWon);
-    // The end of an ordinary battle: the level counters move on and are saved, energy is reset.
+    // The end of an ordinary battle: the level counters move on and are saved, the end panel is filled,
+    // energy is reset.
     void OnLevelComplete(bool playerWon);
+    void SetEndGameUI(bool playerWon);
+
+    // The main menu's play button: sets the level up and switches to set-up. A set-up that fails is
+    // logged and brings the game back to the main menu.
+    void PlayButtonOnClick();
+    Engine::Task<void> SetupLevel();
+    void SetupEventListeners();
+    void SetDifficultyText(int level);
+    // The set-up screen's back button: the placed units and the enemies go, the counters stay.
+    void ExitButtonOnClick();
+
+    void UnsetupLevel() override;
+    void OnContinueClicked(bool isBoss) override;
+    void OnMultiplierClaimClicked(bool isBoss) override;
+    void OnSkipAdClicked(bool isBoss) override;
+
+    // True while the end panel waits for one of its buttons; a second tap, or a reward that comes
+    // after another way was taken, finds it false and does nothing.
+    [[nodiscard]] bool EndPanelOpen() const { return _endPanelOpen; }
 
 protected:
     void Awake() override;
@@ -99,12 +129,23 @@ protected:
 
 private:
     void FinalizeLevel();
+    void SetResultUI(bool playerWon, double gold);
+    Engine::Task<void> SetupLevelOrReturn();
+    // Credits the gold to the wallet (saved at once), moves to the next map after a won level, then
+    // lets coins fly to the counter without crediting them again.
+    Engine::Task<void> PayOut(double amount, bool isBoss);
+    Engine::Task<void> ClaimAfterReward(bool isBoss);
+    Engine::Task<void> Skip(bool isBoss);
+    static void RecreateHeroIfNeeded();
+    static void ClearMainMapCanvas();
 
     static inline Engine::Handle<LevelCreatorSystem> _instance;
 
     int _currentFormationId = -1;
     int _consecutiveWins = 0;
     int _consecutiveDefeats = 0;
+    bool _endPanelOpen = false;
+    bool _setupFailed = false;
 
     std::map<EnemyType, std::shared_ptr<const Engine::Prefab>> _enemyPrefabs;
     FormationCatalogue _catalogue;

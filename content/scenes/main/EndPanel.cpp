@@ -9,7 +9,9 @@
 #include "engine/ui/TextSpriteAsset.h"
 #include "game/core/references/ComponentReferences.h"
 #include "game/core/references/ObjectReferences.h"
+#include "engine/core/Runtime.h"
 #include "game/multiplier/MultiplierSlider.h"
+#include "game/systems/LevelCreatorSystem.h"
 
 #include <memory>
 #include <sstream>
@@ -71,6 +73,21 @@ void BuildEndPanel(Engine::GameObject& canvas, Core::ObjectReferences& objects, 
                                                 Placement::At({0.5f, 1.0f}, {0.0f, -430.0f}, {1100.0f, 140.0f}), "0", Style::Heading);
     objects.killCountText = &UiFactory::Label(card.Object(), "Kill Count Text", Placement::At({0.5f, 1.0f}, {0.0f, -570.0f}, {1100.0f, 90.0f}),
                                               "0", Style::Body);
+    // Gold earned shows the pile (where the claimed coins fly from); no gold, one coin and a word.
+    auto& manyCoins = UiFactory::Image(card.Object(), "Multiple Coins Image", Placement::At({0.5f, 1.0f}, {-330.0f, -430.0f}, {160.0f, 140.0f}),
+                                       Engine::SpriteLibrary::Get("items/coins_many"));
+    auto& singleCoin = UiFactory::Image(card.Object(), "Single Coin Image", Placement::At({0.5f, 1.0f}, {0.0f, -400.0f}, {120.0f, 120.0f}),
+                                        Engine::SpriteLibrary::Get("items/coin"));
+    auto& noCoin = UiFactory::Label(card.Object(), "No Coin Text", Placement::At({0.5f, 1.0f}, {0.0f, -500.0f}, {1100.0f, 90.0f}),
+                                    "NO GOLD THIS TIME", Style::Body);
+    if (auto* levels = Engine::Runtime::Current().FindFirstObjectByType<Systems::LevelCreatorSystem>()) {
+        levels->multipleCoinsImage = &manyCoins.Object();
+        levels->singleCoinImage = &singleCoin.Object();
+        levels->noCoinText = &noCoin;
+        levels->bgImages = {Engine::SpriteLibrary::Get("effects/rays_defeat"),   Engine::SpriteLibrary::Get("effects/rays_victory"),
+                            Engine::SpriteLibrary::Get("ui/panel_top_defeat"),   Engine::SpriteLibrary::Get("ui/panel_top_victory"),
+                            Engine::SpriteLibrary::Get("ui/cap_defeat"),         Engine::SpriteLibrary::Get("ui/cap_victory")};
+    }
     objects.earnMoreText = &UiFactory::Label(card.Object(), "Earn More Text", Placement::At({0.5f, 0.5f}, {0.0f, -90.0f}, {1100.0f, 90.0f}),
                                              "EARN MORE", Style::Body);
 

@@ -1,0 +1,359 @@
+#include "game/systems/BaseLevelManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/characters/Hero.h"
+#include "game/characters/HpBar.h"
+#include "game/characters/Unit.h"
+#include "game/core/Enums.h"
+#include "game/core/NumericConstants.h"
+#include "game/core/references/ComponentReferences.h"
+#include "game/core/references/ObjectReferences.h"
+#include "game/core/references/PrefabReferences.h"
+#include "game/managers/BattleManager.h"
+#include "game/managers/EnergyManager.h"
+#include "game/managers/GameManager.h"
+#include "game/managers/OrvexCastManager.h"
+#include "game/managers/SaveManager.h"
+#include "game/managers/SoundManager.h"
+#include "game/managers/UnitManager.h"
+#include "game/multiplier/MultiplierSlider.h"
+#include "game/systems/BossLevelCreatorSystem.h"
+#include "game/systems/CoinAnimSystem.h"
+
+#include <functional>
+#include <vector>
+
+namespace Systems {
+namespace {
+
+using Managers::GameManager;
+
+constexpr Engine::Vector3 HeroRestPosition{0.0f, -3.0f, 0.0f};
+
+void PlayClick() { Managers::SoundManager::PlayCue(Core::Enums::Sound::ButtonClick, Core::NumericConstants::DefaultSoundLevel); }
+
+void Bind(const Engine::Handle<Engine::Button>& handle, std::function<void()> listener)
+{
+    if (Engine::Button* button = handle.Get()) {
+        button->onClick.AddListener(std::move(listener));
+    }
+}
+
+void ClearListeners(const Engine::Handle<Engine::Button>& handle)
+{
+    if (Engine::Button* button = handle.Get()) {
+        button->onClick.RemoveAllListeners();
+    }
+}
+
+void ShowObject(const Engine::Handle<Engine::GameObject>& handle, bool shown)
+{
+    if (Engine::GameObject* object = handle.Get()) {
+        object->SetActive(shown);
+    }
+}
+
+void ShowButtonObject(const Engine::Handle<Engine::Button>& handle, bool shown)
+{
+    if (Engine::Button* button = handle.Get()) {
+        button->Object().SetActive(shown);
+    }
+}
+
+void SaveWallet()
+{
+    if (Managers::SaveManager* save = Managers::SaveManager::Instance()) {
+        save->SaveCurrency();
+    }
+}
+
+void RefreshWalletLabel()
+{
+    if (GameManager* game = GameManager::Instance()) {
+        game->SetMainMenuText();
+    }
+}
+
+Characters::Unit* HeroUnit()
+{
+    Core::ComponentReferences* components = Core::ComponentReferences::Instance();
+    return components != nullptr ? dynamic_cast<Characters::Unit*>(components->heroUnit.Get()) : nullptr;
+}
+
+}
+
+void BaseLevelManager::AddButtonListeners(bool isBoss)
+{
+    RemoveButtonListeners();
+    Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
+    if (objects == nullptr) {
+        return;
+    }
+    Engine::Handle<BaseLevelManager> self(this);
+    // Through the virtual slots, so that the level creator's own steps run.
+    Bind(objects->continueButton, [self, isBoss] {
+        if (BaseLevelManager* level = self.Get()) {
+            level->OnContinueClicked(isBoss);
+        }
+    });
+    Bind(objects->multiplierClaimButton, [self, isBoss] {
+        if (BaseLevelManager* level = self.Get()) {
+            level->OnMultiplierClaimClicked(isBoss);
+        }
+    });
+    Bind(objects->skipAdButton, [self, isBoss] {
+        if (BaseLevelManager* level = self.Get()) {
+            level->OnSkipAdClicked(isBoss);
+        }
+    });
+    Bind(objects->settingsButton, [self, isBoss] {
+        if (BaseLevelManager* level = self.Get()) {
+            level->SettingsButtonOnclick(isBoss);
+        }
+    });
+    Bind(objects->backgroundBlurButton, [] { SettingsOnExit(); });
+    Bind(objects->adEnergyButton, [] {
+        if (Managers::EnergyManager* energy = Managers::EnergyManager::Instance()) {
+            energy->AdEnergy();
+        }
+    });
+}
+
+void BaseLevelManager::RemoveButtonListeners()
+{
+    Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
+    if (objects == nullptr) {
+        return;
+    }
+    for (const Engine::Handle<Engine::Button>* button :
+         {&objects->continueButton, &objects->multiplierClaimButton, &objects->skipAdButton, &objects->fireVolleyButton,
+          &objects->settingsButton, &objects->backgroundBlurButton, &objects->adEnergyButton}) {
+        ClearListeners(*button);
+    }
+}
+
+void BaseLevelManager::BaseContinue()
+{
+    PlayClick();
+    if (GameManager* game = GameManager::Instance()) {
+        game->ResetEachLevelCurrency();
+    }
+    SaveWallet();
+    RefreshWalletLabel();
+    UnsetupLevel();
+}
+
+void BaseLevelManager::BaseClaim()
+{
+    PlayClick();
+    if (Core::ObjectReferences* objects = Core::ObjectReferences::Instance()) {
+        ShowObject(objects->coinTextContainer, true);
+    }
+    if (Multiplier::MultiplierSlider* slider = Multiplier::MultiplierSlider::Instance()) {
+        slider->ClaimMultiplier();
+    }
+    SaveWallet();
+    RefreshWalletLabel();
+    UnsetupLevel();
+}
+
+void BaseLevelManager::BaseSkip()
+{
+    if (Multiplier::MultiplierSlider* slider = Multiplier::MultiplierSlider::Instance()) {
+        slider->IncrementAdSkipCount();
+    }
+    PlayClick();
+    if (Core::ObjectReferences* objects = Core::ObjectReferences::Instance()) {
+        ShowObject(objects->coinTextContainer, true);
+    }
+    SaveWallet();
+    UnsetupLevel();
+    RefreshWalletLabel();
+}
+
+void BaseLevelManager::OnContinueClicked(bool) { BaseContinue(); }
+
+void BaseLevelManager::OnMultiplierClaimClicked(bool) { BaseClaim(); }
+
+void BaseLevelManager::OnSkipAdClicked(bool) { BaseSkip(); }
+
+void BaseLevelManager::SettingsButtonOnclick(bool isBoss)
+{
+    PlayClick();
+    Engine::Time::SetTimeScale(0.0f);
+    if (Managers::SoundManager* sounds = Managers::SoundManager::Instance()) {
+        sounds->PauseAllSounds();
+    }
+    if (GameManager* game = GameManager::Instance()) {
+        game->ShowSettingsLabels();
+    }
+    Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
+    if (objects == nullptr) {
+        return;
+    }
+    ShowObject(objects->settingsPanel, true);
+    ShowButtonObject(objects->backgroundBlurButton, true);
+    Bind(objects->backgroundBlurButton, [] { SettingsOnExit(); });
+    Engine::Handle<BaseLevelManager> self(this);
+    Bind(objects->mainMenuButton, [self, isBoss] {
+        if (BaseLevelManager* level = self.Get()) {
+            level->QuitToMainMenu(isBoss);
+        }
+    });
+}
+
+void BaseLevelManager::SettingsOnExit()
+{
+    Engine::Time::SetTimeScale(1.0f);
+    if (Managers::SoundManager* sounds = Managers::SoundManager::Instance()) {
+        sounds->ResumeAllSounds();
+    }
+    Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
+    if (objects == nullptr) {
+        return;
+    }
+    for (const Engine::Handle<Engine::Button>* button :
+         {&objects->backgroundBlurButton, &objects->muteButton, &objects->vibrationButton, &objects->mainMenuButton}) {
+        ClearListeners(*button);
+    }
+    ShowObject(objects->settingsPanel, false);
+    ShowButtonObject(objects->backgroundBlurButton, false);
+}
+
+void BaseLevelManager::QuitToMainMenu(bool isBoss)
+{
+    Engine::Time::SetTimeScale(1.0f);
+    StopAllSounds();
+    PlayClick();
+    Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
+    if (objects != nullptr) {
+        ShowObject(objects->settingsPanel, false);
+        ShowButtonObject(objects->backgroundBlurButton, false);
+    }
+    DestroyRegisteredUnitsButHero();
+    BaseLevelManager* level = this;
+    if (isBoss) {
+        level = BossLevelCreatorSystem::Instance();
+    }
+    if (level != nullptr) {
+        level->UnsetupLevel();
+    }
+    if (Managers::EnergyManager* energy = Managers::EnergyManager::Instance()) {
+        energy->ResetEnergy();
+    }
+    if (Core::ComponentReferences* components = Core::ComponentReferences::Instance(); components != nullptr && components->hero) {
+        if (Engine::SpriteRenderer* sprite = components->heroSpriteRenderer.Get()) {
+            sprite->SetColor(Engine::Color::White());
+        }
+        ResetHeroHealth();
+    }
+    if (CoinAnimSystem* coins = CoinAnimSystem::Instance()) {
+        coins->isMainMenuClicked = true;
+    }
+    if (GameManager* game = GameManager::Instance()) {
+        game->ResetEachLevelCurrency();
+        game->SetMainMenuText();
+        game->ChangeGameState(GameManager::GameState::MainMenu);
+    }
+}
+
+void BaseLevelManager::DestroyRegisteredUnitsButHero()
+{
+    const Managers::OrvexCastManager* registry = Managers::OrvexCastManager::Instance();
+    if (registry == nullptr) {
+        return;
+    }
+    const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
+    const Engine::GameObject* hero = objects != nullptr ? objects->hero.Get() : nullptr;
+    for (const Managers::ManagedUnit& unit : registry->ManagedUnits) {
+        if (unit.transform != nullptr && &unit.transform->Object() != hero) {
+            Engine::Destroy(&unit.transform->Object());
+        }
+    }
+}
+
+void BaseLevelManager::RecreateHero()
+{
+    const Core::PrefabReferences* prefabs = Core::PrefabReferences::Instance();
+    if (prefabs == nullptr || !prefabs->heroPrefab) {
+        Engine::Log::Error("Hero prefab not found. The hero cannot be recreated.");
+        return;
+    }
+    Engine::GameObject& hero = Engine::Instantiate(*prefabs->heroPrefab, {0.0f, 0.0f, 0.0f});
+    Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
+    Core::ComponentReferences* components = Core::ComponentReferences::Instance();
+    if (objects != nullptr) {
+        objects->hero = &hero;
+    }
+    if (components != nullptr) {
+        components->hero = hero.GetComponent<Characters::Hero>();
+        auto* unit = hero.GetComponent<Characters::Unit>();
+        components->heroUnit = unit;
+        if (unit != nullptr) {
+            unit->unitType = Characters::Unit::UnitType::Hero;
+            unit->hpBar = hero.GetComponentInChildren<Characters::HpBar>(true);
+        }
+        components->heroSpriteRenderer = hero.GetComponentInChildren<Engine::SpriteRenderer>(true);
+    }
+    if (objects == nullptr || !objects->hero) {
+        Engine::Log::Error("The hero component could not be obtained.");
+        return;
+    }
+    if (Managers::UnitManager* units = Managers::UnitManager::Instance()) {
+        units->isHeroDead = false;
+    }
+}
+
+void BaseLevelManager::ResetHeroTransform()
+{
+    Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
+    Engine::GameObject* hero = objects != nullptr ? objects->hero.Get() : nullptr;
+    if (hero == nullptr) {
+        return;
+    }
+    Engine::Transform& transform = hero->GetTransform();
+    Engine::GameObject* canvas = objects->mainMapCanvas.Get();
+    transform.SetParent(canvas != nullptr ? &canvas->GetTransform() : nullptr);
+    transform.SetPosition(HeroRestPosition);
+    transform.SetRotation(0.0f);
+    ResetHeroHealth();
+}
+
+void BaseLevelManager::ResetHeroHealth()
+{
+    Characters::Unit* hero = HeroUnit();
+    if (hero == nullptr) {
+        return;
+    }
+    hero->currentHealth = hero->maxHealth;
+    if (Characters::HpBar* bar = hero->hpBar.Get()) {
+        bar->UpdateHealthBar(hero->currentHealth, hero->maxHealth);
+    }
+}
+
+void BaseLevelManager::ResetBattleManager()
+{
+    Managers::BattleManager* battle = Managers::BattleManager::Instance();
+    if (battle == nullptr) {
+        return;
+    }
+    battle->playerUnits.clear();
+    battle->ResetUnitSlider();
+    battle->DeselectCurrentButton();
+}
+
+void BaseLevelManager::StopAllSounds()
+{
+    if (Managers::SoundManager* sounds = Managers::SoundManager::Instance()) {
+        sounds->StopAllSounds();
+    }
+}
+
+}

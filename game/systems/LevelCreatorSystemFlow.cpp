@@ -1,0 +1,348 @@
+#include "game/systems/LevelCreatorSystem.h"
+
+#include "engine/async/Wait.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/characters/Unit.h"
+#include "game/core/Enums.h"
+#include "game/core/NumericConstants.h"
+#include "game/core/Utils.h"
+#include "game/core/references/ComponentReferences.h"
+#include "game/core/references/ObjectReferences.h"
+#include "game/managers/AdSetupManager.h"
+#include "game/managers/BattleManager.h"
+#include "game/managers/GameManager.h"
+#include "game/managers/MapManager.h"
+#include "game/managers/SoundManager.h"
+#include "game/managers/UnitManager.h"
+#include "game/managers/UpgradeManager.h"
+#include "game/multiplier/MultiplierSlider.h"
+#include "game/systems/CoinAnimSystem.h"
+#include "game/systems/HeroReset.h"
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+namespace Systems {
+namespace {
+
+using Managers::GameManager;
+
+constexpr Engine::Vector3 HeroSetupPosition{0.0f, -3.75f, 0.0f};
+constexpr double AfterCoinsDelay = 0.2;
+
+void PlayClick() { Managers::SoundManager::PlayCue(Core::Enums::Sound::ButtonClick, Core::NumericConstants::DefaultSoundLevel); }
+
+void ChangeState(GameManager::GameState state)
+{
+    if (GameManager* game = GameManager::Instance()) {
+        game->ChangeGameState(state);
+    }
+}
+
+void Show(const Engine::Handle<Engine::GameObject>& handle, bool shown)
+{
+    if (Engine::GameObject* object = handle.Get()) {
+        object->SetActive(shown);
+    }
+}
+
+template <class T>
+void ShowComponent(const Engine::Handle<T>& handle, bool shown)
+{
+    if (T* component = handle.Get()) {
+        component->Object().SetActive(shown);
+    }
+}
+
+void SetImage(const Engine::Handle<Engine::Image>& image, const std::vector<Engine::SpriteRef>& images, std::size_t index)
+{
+    if (Engine::Image* target = image.Get(); target != nullptr && index < images.size()) {
+        target->SetSprite(images[index]);
+    }
+}
+
+double LevelGold()
+{
+    const GameManager* game = GameManager::Instance();
+    return game != nullptr ? game->EachLevelCurrency() : 0.0;
+}
+
+}
+
+void LevelCreatorSystem::PlayButtonOnClick()
+{
+    PlayClick();
+    if (Core::ObjectReferences* objects = Core::ObjectReferences::Instance()) {
+        if (Engine::GameObject* hero = objects->hero.Get()) {
+            hero->GetTransform().SetPosition(HeroSetupPosition);
+        }
+    }
+    _setupFailed = false;
+    SetupLevelOrReturn().Forget();
+    // A set-up that failed before its first wait has already gone back to the main menu.
+    if (!_setupFailed) {
+        ChangeState(GameManager::GameState::Setup);
+    }
+}
+
+Engine::Task<void> LevelCreatorSystem::SetupLevelOrReturn()
+{
+    std::string error;
+    try {
+        co_await SetupLevel();
+        co_return;
+    } catch (const std::exception& failure) {
+        error = failure.what();
+    }
+    Engine::Log::Error("The level could not be set up (" + error + "); back to the main menu.");
+    _setupFailed = true;
+    UnsetupLevel();
+    ChangeState(GameManager::GameState::MainMenu);
+}
+
+Engine::Task<void> LevelCreatorSystem::SetupLevel()
+{
+    if (Managers::UpgradeManager* upgrades = Managers::UpgradeManager::Instance()) {
+        co_await upgrades->LoadUpgrades();
+    }
+    SetDifficultyText(CurrentLevel);
+    SetupEnemyStats();
+    // A level without enemies would be won by the first tap on the battle button.
+    if (Formations().Empty()) {
+        throw std::runtime_error("no formation to play: " + FormationError());
+    }
+    SpawnEnemiesInFormation();
+    SaveLevel();
+    SetupEventListeners();
+    AddButtonListeners(false);
+}
+
+void LevelCreatorSystem::SetDifficultyText(int level)
+{
+    const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
+    if (Engine::Text* text = objects != nullptr ? objects->difficultyText.Get() : nullptr) {
+        text->SetText("LEVEL " + std::to_string(level));
+    }
+}
+
+void LevelCreatorSystem::SetupEventListeners()
+{
+    const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
+    Engine::Button* back = objects != nullptr ? objects->goBackButton.Get() : nullptr;
+    if (back == nullptr) {
+        return;
+    }
+    back->onClick.RemoveAllListeners();
+    Engine::Handle<LevelCreatorSystem> self(this);
+    back->onClick.AddListener([self] {
+        if (LevelCreatorSystem* levels = self.Get()) {
+            levels->ExitButtonOnClick();
+        }
+    });
+}
+
+void LevelCreatorSystem::ExitButtonOnClick()
+{
+    PlayClick();
+    // Placed units are not registered with the battlefield until the battle starts, so clearing the
+    // battlefield alone would leave them standing.
+    if (Managers::BattleManager* battle = Managers::BattleManager::Instance()) {
+        for (Characters::Unit* unit : battle->playerUnits) {
+            if (unit != nullptr) {
+                Engine::Destroy(&unit->Object());
+            }
+        }
+    }
+    UnsetupLevel();
+    ChangeState(GameManager::GameState::MainMenu);
+    if (Managers::BattleManager* battle = Managers::BattleManager::Instance()) {
+        battle->ResetUnitSlider();
+    }
+    if (GameManager* game = GameManager::Instance()) {
+        game->SetMainMenuText();
+    }
+}
+
+void LevelCreatorSystem::OnLevelComplete(bool playerWon)
+{
+    DidPlayerWin = playerWon;
+    UpdateGameState(playerWon);
+    SetEndGameUI(playerWon);
+    FinalizeLevel();
+    _endPanelOpen = true;
+}
+
+void LevelCreatorSystem::FinalizeLevel()
+{
+    HeroReset::AfterBattle();
+    SaveLevel();
+}
+
+void LevelCreatorSystem::SetEndGameUI(bool playerWon)
+{
+    const double gold = LevelGold();
+    const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
+    if (objects != nullptr) {
+        const bool earned = gold != 0.0;
+        Show(objects->multiplierSlider, earned);
+        Show(multipleCoinsImage, earned);
+        ShowComponent(objects->endGameCoinText, earned);
+        ShowComponent(objects->continueButton, !earned);
+        Show(singleCoinImage, !earned);
+        ShowComponent(noCoinText, !earned);
+    }
+    SetResultUI(playerWon, gold);
+}
+
+void LevelCreatorSystem::SetResultUI(bool playerWon, double gold)
+{
+    const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
+    if (objects != nullptr) {
+        if (Engine::Text* title = objects->endGameTitle.Get()) {
+            title->SetText(playerWon ? "You Won!" : "Better Luck Next Time");
+        }
+        if (Engine::Text* coins = objects->endGameCoinText.Get()) {
+            coins->SetText(Core::Utils::FormatCurrency(Core::Utils::ToInt64(gold)));
+        }
+        if (Engine::Text* kills = objects->killCountText.Get()) {
+            const Managers::UnitManager* units = Managers::UnitManager::Instance();
+            kills->SetText(std::to_string(units != nullptr ? units->killCount : 0));
+        }
+    }
+    if (const Core::ComponentReferences* components = Core::ComponentReferences::Instance()) {
+        const std::size_t first = playerWon ? 1 : 0;
+        SetImage(components->endPanelBackgroundEffect, bgImages, first);
+        SetImage(components->endPanelTopImage, bgImages, first + 2);
+        SetImage(components->endPanelCapImage, bgImages, first + 4);
+    }
+}
+
+void LevelCreatorSystem::UnsetupLevel()
+{
+    RecreateHeroIfNeeded();
+    ResetHeroTransform();
+    ClearMainMapCanvas();
+    ResetBattleManager();
+    RemoveButtonListeners();
+}
+
+void LevelCreatorSystem::RecreateHeroIfNeeded()
+{
+    const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
+    if (objects == nullptr || !objects->hero) {
+        RecreateHero();
+    }
+}
+
+void LevelCreatorSystem::ClearMainMapCanvas() { DestroyRegisteredUnitsButHero(); }
+
+void LevelCreatorSystem::OnContinueClicked(bool isBoss)
+{
+    if (!_endPanelOpen) {
+        return;
+    }
+    _endPanelOpen = false;
+    BaseLevelManager::OnContinueClicked(isBoss);
+    ChangeState(GameManager::GameState::MainMenu);
+}
+
+void LevelCreatorSystem::OnMultiplierClaimClicked(bool isBoss)
+{
+    if (!_endPanelOpen) {
+        return;
+    }
+    Managers::AdSetupManager* ads = Managers::AdSetupManager::Instance();
+    Multiplier::MultiplierSlider* slider = Multiplier::MultiplierSlider::Instance();
+    if (ads == nullptr) {
+        return;
+    }
+    // The bar stops under the player's tap; it sweeps on only if no reward comes.
+    if (slider != nullptr) {
+        slider->HoldForClaim();
+    }
+    Engine::Handle<LevelCreatorSystem> self(this);
+    ads->ShowRewardedAd(
+        [self, isBoss] {
+            LevelCreatorSystem* levels = self.Get();
+            if (levels != nullptr && levels->_endPanelOpen) {
+                levels->_endPanelOpen = false;
+                levels->ClaimAfterReward(isBoss).Forget();
+            }
+        },
+        [self] {
+            LevelCreatorSystem* levels = self.Get();
+            Multiplier::MultiplierSlider* bar = Multiplier::MultiplierSlider::Instance();
+            if (levels != nullptr && levels->_endPanelOpen && bar != nullptr) {
+                bar->ResumeAfterNoReward();
+            }
+        });
+}
+
+Engine::Task<void> LevelCreatorSystem::ClaimAfterReward(bool isBoss)
+{
+    BaseClaim();
+    const Multiplier::MultiplierSlider* slider = Multiplier::MultiplierSlider::Instance();
+    co_await PayOut(slider != nullptr ? slider->goldEarned : 0.0, isBoss);
+}
+
+void LevelCreatorSystem::OnSkipAdClicked(bool isBoss)
+{
+    if (!_endPanelOpen) {
+        return;
+    }
+    _endPanelOpen = false;
+    // A claim still waiting for its reward is given up.
+    if (Managers::AdSetupManager* ads = Managers::AdSetupManager::Instance()) {
+        ads->ClearRewardedCallback();
+    }
+    Skip(isBoss).Forget();
+}
+
+Engine::Task<void> LevelCreatorSystem::Skip(bool isBoss)
+{
+    const Multiplier::MultiplierSlider* slider = Multiplier::MultiplierSlider::Instance();
+    if (slider != nullptr && slider->adSkipCount + 1 >= Multiplier::MultiplierSlider::AdSkipCycle) {
+        if (Managers::AdSetupManager* ads = Managers::AdSetupManager::Instance()) {
+            ads->ShowInterstitialAd(nullptr);
+        }
+    }
+    BaseSkip();
+    co_await PayOut(LevelGold(), isBoss);
+}
+
+Engine::Task<void> LevelCreatorSystem::PayOut(double amount, bool isBoss)
+{
+    GameManager* game = GameManager::Instance();
+    if (game != nullptr) {
+        game->AddCurrency(amount, true);
+    }
+    if (DidPlayerWin && !isBoss) {
+        if (Managers::MapManager* maps = Managers::MapManager::Instance()) {
+            maps->SetupNextMap();
+        }
+    }
+    if (CoinAnimSystem* coins = CoinAnimSystem::Instance()) {
+        const Engine::GameObject* image = multipleCoinsImage.Get();
+        const auto* start = image != nullptr ? image->GetComponent<Engine::RectTransform>() : nullptr;
+        const Engine::Vector3 from = start != nullptr ? start->Position() : Engine::Vector3{};
+        co_await coins->SpawnCreditedCoinsAtPosition(from, amount);
+    }
+    Engine::Wait settle = Engine::WaitForSeconds(AfterCoinsDelay).BoundTo(this);
+    co_await settle;
+    if ((game = GameManager::Instance()) != nullptr) {
+        game->ResetEachLevelCurrency();
+        game->ChangeGameState(GameManager::GameState::MainMenu);
+    }
+    if (const Core::ObjectReferences* objects = Core::ObjectReferences::Instance()) {
+        Show(objects->multiplierSlider, false);
+    }
+}
+
+}
