@@ -2,16 +2,11 @@
 
 #include <filesystem>
 #include <optional>
-#include <string>
 
 namespace Engine {
 
-// Folders the platform tells the application about; the platform backend implements them.
-
-// The folder holding the running executable; nothing when the platform cannot tell.
+// The folder holding the running executable; nothing when the system cannot tell. Read from the
+// system itself rather than the window backend, so that programs without a window find their data too.
 [[nodiscard]] std::optional<std::filesystem::path> ExecutableFolder();
-// The per-user folder for the application's saved data, created when missing; nothing when the
-// platform cannot tell one.
-[[nodiscard]] std::optional<std::filesystem::path> UserDataFolder(const std::string& organisation, const std::string& application);
 
 }

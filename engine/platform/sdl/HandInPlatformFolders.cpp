@@ -1,6 +1,6 @@
 #include "engine/platform/AppEntry.h"
 
-#include "engine/platform/AppFolders.h"
+#include "engine/platform/sdl/SdlUserDataFolder.h"
 #include "engine/prefs/PreferencesFolder.h"
 
 namespace Engine {
@@ -8,7 +8,7 @@ namespace Engine {
 void HandInPlatformFolders()
 {
     PreferencesFolder::SetPlatformSource(
-        [] { return UserDataFolder(PreferencesFolder::Organisation, PreferencesFolder::Application); });
+        [] { return SdlUserDataFolder(PreferencesFolder::Organisation, PreferencesFolder::Application); });
 }
 
 }
