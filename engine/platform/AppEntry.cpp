@@ -4,9 +4,11 @@
 #include "engine/log/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/LaunchOptions.h"
+#include "engine/platform/sdl/SdlImageDecoder.h"
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -36,6 +38,9 @@ std::optional<LaunchOptions> ReadCommandLine(int argc, const char* const* argv, 
     return parsed.options;
 }
 
+// Headless runs decode downloaded pictures the same way as windowed ones.
+void InstallImageDecoder(Runtime& runtime) { runtime.SetService<ImageDecoder>(std::make_shared<SdlImageDecoder>()); }
+
 int Run(Runtime& runtime, const LaunchOptions& options, const std::function<std::string()>& describeState)
 {
     if (options.headless) {
@@ -50,7 +55,11 @@ int RunApp(Runtime& runtime, int argc, const char* const* argv, const std::funct
 {
     int exitCode = 0;
     const auto options = ReadCommandLine(argc, argv, exitCode);
-    return options ? Run(runtime, *options, describeState) : exitCode;
+    if (!options) {
+        return exitCode;
+    }
+    InstallImageDecoder(runtime);
+    return Run(runtime, *options, describeState);
 }
 
 int RunApp(int argc, const char* const* argv, const AppDefinition& app)
@@ -63,6 +72,7 @@ int RunApp(int argc, const char* const* argv, const AppDefinition& app)
     RuntimeOptions runtimeOptions;
     runtimeOptions.randomSeed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Runtime runtime(runtimeOptions);
+    InstallImageDecoder(runtime);
     if (app.setUp) {
         app.setUp(runtime);
     }

@@ -138,7 +138,13 @@ std::string SpriteLoader::MD5Hash(const std::string& input) { return Engine::Dig
 
 Engine::SpriteRef SpriteLoader::Decode(const std::string& imageData, std::string& error)
 {
-    auto decoded = Engine::ImageDecoder::Decode(imageData, CurrentSettings().maxPixels);
+    const Engine::Runtime* runtime = Engine::Runtime::HasCurrent() ? &Engine::Runtime::Current() : nullptr;
+    const Engine::ImageDecoder* decoder = runtime != nullptr ? runtime->GetService<Engine::ImageDecoder>() : nullptr;
+    if (decoder == nullptr) {
+        error = "there is no image decoder";
+        return nullptr;
+    }
+    auto decoded = decoder->Decode(imageData, CurrentSettings().maxPixels);
     if (!decoded.image) {
         error = decoded.error;
         return nullptr;
@@ -148,7 +154,7 @@ Engine::SpriteRef SpriteLoader::Decode(const std::string& imageData, std::string
     sprite->region = {0.0f, 0.0f, static_cast<float>(decoded.image->width), static_cast<float>(decoded.image->height)};
     sprite->pivot = {0.0f, 0.0f};
     // Without a render device the sprite carries its size only, as the sprite library's do.
-    if (Engine::RenderDevice* device = Engine::Runtime::HasCurrent() ? Engine::Runtime::Current().GetService<Engine::RenderDevice>() : nullptr) {
+    if (Engine::RenderDevice* device = runtime->GetService<Engine::RenderDevice>()) {
         sprite->texture = device->CreateTexture(*decoded.image);
         if (!sprite->texture) {
             error = "the render device cannot make a texture of it";

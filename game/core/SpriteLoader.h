@@ -41,8 +41,9 @@ public:
     [[nodiscard]] static Engine::Task<std::optional<std::string>> LoadCachedImage(std::string url);
     // Writes the cache file under a temporary name and renames it into place; a failure is logged.
     static void CacheImage(const std::string& url, const std::string& imageData);
-    // The whole picture as a sprite with its pivot at the bottom-left corner; nullptr with an error
-    // logged when the bytes are not a picture within the size limit.
+    // The whole picture, decoded by the runtime's image decoder, as a sprite with its pivot at the
+    // bottom-left corner; nullptr with an error logged when the bytes are not a picture within the
+    // size limit or there is no decoder.
     [[nodiscard]] static Engine::SpriteRef ByteToSprite(const std::string& imageData);
     // The cache file's name: the MD5 digest of the address in 32 lower-case hexadecimal digits.
     [[nodiscard]] static std::string MD5Hash(const std::string& input);

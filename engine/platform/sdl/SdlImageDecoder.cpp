@@ -1,6 +1,4 @@
-#include "engine/render/ImageDecoder.h"
-
-#include "engine/render/ImageHeader.h"
+#include "engine/platform/sdl/SdlImageDecoder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -9,24 +7,9 @@
 #include <cstring>
 
 namespace Engine {
-namespace {
 
-ImageDecoder::Result Refuse(std::string error) { return {std::nullopt, std::move(error)}; }
-
-}
-
-ImageDecoder::Result ImageDecoder::Decode(std::string_view bytes, std::int64_t maxPixels)
+ImageDecoder::Result SdlImageDecoder::DecodePixels(std::string_view bytes, const ImageHeader&) const
 {
-    const ImageHeader header = ImageHeader::ReadBytes(bytes);
-    if (header.status != ImageHeader::Status::Sized) {
-        return Refuse(header.status == ImageHeader::Status::Unsized ? "the data is not a PNG or JPEG image"
-                                                                    : "the image header is damaged");
-    }
-    const std::int64_t pixels = static_cast<std::int64_t>(header.width) * header.height;
-    if (pixels > maxPixels) {
-        return Refuse("the image is " + std::to_string(header.width) + " x " + std::to_string(header.height) +
-                      " pixels, more than the " + std::to_string(maxPixels) + " allowed");
-    }
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
         return Refuse("the image data is too large");
     }
@@ -44,11 +27,6 @@ ImageDecoder::Result ImageDecoder::Decode(std::string_view bytes, std::int64_t m
     SDL_FreeSurface(loaded);
     if (converted == nullptr) {
         return Refuse(SDL_GetError());
-    }
-    // The header said how large the picture is; a decoder that made something else is not trusted.
-    if (converted->w != header.width || converted->h != header.height) {
-        SDL_FreeSurface(converted);
-        return Refuse("the decoded image does not have the size its header gives");
     }
     DecodedImage image;
     image.width = converted->w;

@@ -1,4 +1,5 @@
-#include "engine/render/ImageDecoder.h"
+#include "engine/platform/sdl/SdlImageDecoder.h"
+
 #include "engine/render/ImageHeader.h"
 #include "tests/support/TestImages.h"
 
@@ -8,13 +9,12 @@
 
 namespace {
 
-using Engine::ImageDecoder;
-
 constexpr std::int64_t Limit = 1000;
+const Engine::SdlImageDecoder Decoder{};
 
-TEST(ImageDecoderTests, DecodesPngAndJpegToTopDownRgba)
+TEST(SdlImageDecoderTests, DecodesPngAndJpegToTopDownRgba)
 {
-    const auto png = ImageDecoder::Decode(TestSupport::SmallPng(), Limit);
+    const auto png = Decoder.Decode(TestSupport::SmallPng(), Limit);
     ASSERT_TRUE(png.image) << png.error;
     EXPECT_EQ(png.image->width, 3);
     EXPECT_EQ(png.image->height, 2);
@@ -22,7 +22,7 @@ TEST(ImageDecoderTests, DecodesPngAndJpegToTopDownRgba)
     const std::vector<std::uint8_t> firstRow{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 128};
     EXPECT_EQ(std::vector<std::uint8_t>(png.image->rgba.begin(), png.image->rgba.begin() + 12), firstRow);
 
-    const auto jpeg = ImageDecoder::Decode(TestSupport::SmallJpeg(), Limit);
+    const auto jpeg = Decoder.Decode(TestSupport::SmallJpeg(), Limit);
     ASSERT_TRUE(jpeg.image) << jpeg.error;
     EXPECT_EQ(jpeg.image->width, 3);
     EXPECT_EQ(jpeg.image->height, 2);
@@ -36,18 +36,18 @@ struct RefusedCase {
     const char* error;
 };
 
-class ImageDecoderRefusalTests : public ::testing::TestWithParam<RefusedCase> {};
+class SdlImageDecoderRefusalTests : public ::testing::TestWithParam<RefusedCase> {};
 
-TEST_P(ImageDecoderRefusalTests, GivesNoImageAndSaysWhy)
+TEST_P(SdlImageDecoderRefusalTests, GivesNoImageAndSaysWhy)
 {
     const RefusedCase& c = GetParam();
-    const auto result = ImageDecoder::Decode(c.bytes, c.maxPixels);
+    const auto result = Decoder.Decode(c.bytes, c.maxPixels);
     EXPECT_FALSE(result.image);
     EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ImageDecoderRefusalTests,
+    Cases, SdlImageDecoderRefusalTests,
     ::testing::Values(RefusedCase{"Html", "<html>hello</html>", Limit, "not a PNG or JPEG"},
                       RefusedCase{"Empty", "", Limit, "not a PNG or JPEG"},
                       RefusedCase{"PngCutInHeader", TestSupport::SmallPng().substr(0, 20), Limit, "damaged"},
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"OnePixelOverTheLimit", TestSupport::SmallPng(), 5, "more than the 5 allowed"}),
     [](const auto& info) { return info.param.name; });
 
-TEST(ImageDecoderTests, HeaderOfBytesGivesTheSizeOfPngAndJpeg)
+TEST(SdlImageDecoderTests, HeaderOfBytesGivesTheSizeOfPngAndJpeg)
 {
     const auto png = Engine::ImageHeader::ReadBytes(TestSupport::SmallPng());
     const auto jpeg = Engine::ImageHeader::ReadBytes(TestSupport::SmallJpeg());

@@ -1,6 +1,7 @@
 #include "game/core/SpriteLoader.h"
 
 #include "engine/log/Log.h"
+#include "tests/support/BlankImageDecoder.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackHttpServer.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -38,6 +40,7 @@ protected:
         settings.connectTimeout = std::chrono::seconds(5);
         settings.totalTimeout = std::chrono::seconds(2);
         settings.maxBodyBytes = 1024;
+        world.Runtime().SetService<Engine::ImageDecoder>(std::make_shared<TestSupport::BlankImageDecoder>());
         server.Serve("/final.png", Reply::With(200, TestSupport::SmallPng()));
     }
     void TearDown() override { SpriteLoader::CurrentSettings() = {}; }
@@ -191,6 +194,14 @@ TEST_F(SpriteLoaderTest, CacheFileIsNamedByTheMd5OfTheAddress)
 {
     EXPECT_EQ(SpriteLoader::MD5Hash(""), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(SpriteLoader::MD5Hash("The quick brown fox jumps over the lazy dog"), "9e107d9d372bb6826bd81d3542a419d6");
+}
+
+TEST_F(SpriteLoaderTest, WithoutADecoderBytesMakeNoSpriteAndTheErrorIsLogged)
+{
+    world.Runtime().SetService<Engine::ImageDecoder>(nullptr);
+    TestSupport::LogCapture log;
+    EXPECT_EQ(SpriteLoader::ByteToSprite(Png), nullptr);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "there is no image decoder"));
 }
 
 // A write cut off by the file size limit stands for a full disk.
