@@ -1,6 +1,6 @@
 #include "content/scenes/formationtool/FormationToolScene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/SceneApp.h"
+#include "engine/platform/sdl/SceneApp.h"
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/services/GameServices.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/SceneApp.h"
+#include "engine/platform/sdl/SceneApp.h"
 #include "engine/prefs/PreferencesFolder.h"
 #include "game/managers/GameManager.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/AppEntry.h"
+#include "engine/platform/sdl/AppEntry.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/render/WorldRenderer.h"

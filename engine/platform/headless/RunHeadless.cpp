@@ -1,4 +1,4 @@
-#include "engine/platform/AppEntry.h"
+#include "engine/platform/headless/RunHeadless.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/headless/HeadlessPlatform.h"

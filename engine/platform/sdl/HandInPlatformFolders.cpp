@@ -1,4 +1,4 @@
-#include "engine/platform/AppEntry.h"
+#include "engine/platform/sdl/AppEntry.h"
 
 #include "engine/platform/sdl/SdlUserDataFolder.h"
 #include "engine/prefs/PreferencesFolder.h"

@@ -1,7 +1,7 @@
 #include "engine/platform/sdl/SdlEventTranslator.h"
 
 #include "engine/input/Input.h"
-#include "tests/engine/platform/SdlTestEvents.h"
+#include "tests/engine/platform/sdl/SdlTestEvents.h"
 
 #include <gtest/gtest.h>
 

@@ -15,14 +15,12 @@ struct AppDefinition {
     std::function<std::string()> describeState;
 };
 
-// Entry points for an app's main(). Each runs the runtime to its end (quit event, then shutdown)
-// and returns the process exit code: 0 on a normal end, 1 when there is no display, 2 for a bad
-// command line.
+// Entry points for an app's main(), the top of the engine: they wire the SDL backend in. Each runs the
+// runtime to its end (quit event, then shutdown) and returns the process exit code: 0 on a normal end,
+// 1 when there is no display, 2 for a bad command line.
 [[nodiscard]] int RunWindowed(Runtime& runtime);
-// Ends with a summary line on standard output: frames, simulated seconds and the described state.
-[[nodiscard]] int RunHeadless(Runtime& runtime, int frames, const std::function<std::string()>& describeState);
 // Reads the command line (see LaunchOptions), prints the usage for --help, hands the platform's
-// folders in, makes the runtime and runs it one of the two ways.
+// folders and image decoder in, makes the runtime and runs it windowed or headless (see RunHeadless).
 [[nodiscard]] int RunApp(int argc, const char* const* argv, const AppDefinition& app);
 // The same with a runtime the caller has already filled.
 [[nodiscard]] int RunApp(Runtime& runtime, int argc, const char* const* argv,

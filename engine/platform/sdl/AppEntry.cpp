@@ -1,9 +1,10 @@
-#include "engine/platform/AppEntry.h"
+#include "engine/platform/sdl/AppEntry.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/LaunchOptions.h"
+#include "engine/platform/headless/RunHeadless.h"
 #include "engine/platform/sdl/SdlImageDecoder.h"
 
 #include <chrono>

@@ -1,7 +1,7 @@
-#include "engine/platform/SceneApp.h"
+#include "engine/platform/sdl/SceneApp.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/platform/AppEntry.h"
+#include "engine/platform/sdl/AppEntry.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/ui/UiRenderer.h"
 
