@@ -1,5 +1,6 @@
 #include "game/systems/BaseLevelManager.h"
 
+#include "engine/async/Wait.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
@@ -7,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/characters/Hero.h"
 #include "game/characters/HpBar.h"
@@ -26,6 +28,7 @@
 #include "game/multiplier/MultiplierSlider.h"
 #include "game/systems/BossLevelCreatorSystem.h"
 #include "game/systems/CoinAnimSystem.h"
+#include "game/systems/LevelCreatorSystem.h"
 
 #include <functional>
 #include <vector>
@@ -36,6 +39,7 @@ namespace {
 using Managers::GameManager;
 
 constexpr Engine::Vector3 HeroRestPosition{0.0f, -3.0f, 0.0f};
+constexpr double AfterCoinsDelay = 0.2;
 
 void PlayClick() { Managers::SoundManager::PlayCue(Core::Enums::Sound::ButtonClick, Core::NumericConstants::DefaultSoundLevel); }
 
@@ -176,6 +180,42 @@ void BaseLevelManager::BaseSkip()
     SaveWallet();
     UnsetupLevel();
     RefreshWalletLabel();
+}
+
+Engine::Task<void> BaseLevelManager::PayOut(double amount, GameManager::GameState endState)
+{
+    GameManager* game = GameManager::Instance();
+    if (game != nullptr) {
+        game->AddCurrency(amount, true);
+    }
+    if (CoinAnimSystem* coins = CoinAnimSystem::Instance()) {
+        // The coin pictures belong to the ordinary level creator; the boss end panel shows them too.
+        const LevelCreatorSystem* levels = LevelCreatorSystem::Instance();
+        const Engine::GameObject* image = levels != nullptr ? levels->multipleCoinsImage.Get() : nullptr;
+        const auto* start = image != nullptr ? image->GetComponent<Engine::RectTransform>() : nullptr;
+        const Engine::Vector3 from = start != nullptr ? start->Position() : Engine::Vector3{};
+        co_await coins->SpawnCreditedCoinsAtPosition(from, amount);
+    }
+    Engine::Wait settle = Engine::WaitForSeconds(AfterCoinsDelay).BoundTo(this);
+    co_await settle;
+    if ((game = GameManager::Instance()) != nullptr) {
+        game->ResetEachLevelCurrency();
+        game->ChangeGameState(endState);
+    }
+    if (const Core::ObjectReferences* objects = Core::ObjectReferences::Instance()) {
+        ShowObject(objects->multiplierSlider, false);
+    }
+}
+
+void BaseLevelManager::BindBackButton(std::function<void()> listener)
+{
+    const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
+    Engine::Button* back = objects != nullptr ? objects->goBackButton.Get() : nullptr;
+    if (back == nullptr) {
+        return;
+    }
+    back->onClick.RemoveAllListeners();
+    back->onClick.AddListener(std::move(listener));
 }
 
 void BaseLevelManager::OnContinueClicked(bool) { BaseContinue(); }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/async/Task.h"
 #include "engine/core/Component.h"
+#include "game/managers/GameManager.h"
+
+#include <functional>
 
 namespace Systems {
 
@@ -31,13 +35,26 @@ public:
     static void SettingsOnExit();
     static void StopAllSounds();
 
+    // True while the end panel waits for one of its buttons; a second tap, or a reward that comes
+    // after another way was taken, finds it false and does nothing.
+    [[nodiscard]] bool EndPanelOpen() const { return _endPanelOpen; }
+
 protected:
+    // The set-up screen's back button gets this listener alone.
+    static void BindBackButton(std::function<void()> listener);
+    // Credits the gold to the wallet (saved at once), lets coins fly from the end panel's coin picture
+    // to the counter without crediting them again, then clears the level's gold, hides the bar and
+    // leaves the end panel for the given state.
+    Engine::Task<void> PayOut(double amount, Managers::GameManager::GameState endState);
+
     // The three base end-panel steps, for the overrides to run first.
     void BaseContinue();
     void BaseClaim();
     void BaseSkip();
     // Every unit of the spatial registry, arrows and grenades included; destroyed at the end of the frame.
     static void DestroyRegisteredUnitsButHero();
+
+    bool _endPanelOpen = false;
 
 private:
     void QuitToMainMenu(bool isBoss);

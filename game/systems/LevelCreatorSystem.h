@@ -119,9 +119,11 @@ public:
     void OnMultiplierClaimClicked(bool isBoss) override;
     void OnSkipAdClicked(bool isBoss) override;
 
-    // True while the end panel waits for one of its buttons; a second tap, or a reward that comes
-    // after another way was taken, finds it false and does nothing.
-    [[nodiscard]] bool EndPanelOpen() const { return _endPanelOpen; }
+    // With gold the end panel shows the bar, the many-coins picture and the coin text; without, the
+    // continue button, the single coin and the no-coin text.
+    void ShowEndPanelGold(bool earned);
+    // The end panel's title, coin text (truncated), kill count and the images of a victory or a defeat.
+    void ShowEndPanelResult(bool won, const std::string& title, double coins);
 
 protected:
     void Awake() override;
@@ -129,11 +131,9 @@ protected:
 
 private:
     void FinalizeLevel();
-    void SetResultUI(bool playerWon, double gold);
     Engine::Task<void> SetupLevelOrReturn();
-    // Credits the gold to the wallet (saved at once), moves to the next map after a won level, then
-    // lets coins fly to the counter without crediting them again.
-    Engine::Task<void> PayOut(double amount, bool isBoss);
+    // The next battlefield after a won level; saved together with the level's gold.
+    void AdvanceMapAfterWin(bool isBoss) const;
     Engine::Task<void> ClaimAfterReward(bool isBoss);
     Engine::Task<void> Skip(bool isBoss);
     static void RecreateHeroIfNeeded();
@@ -144,7 +144,6 @@ private:
     int _currentFormationId = -1;
     int _consecutiveWins = 0;
     int _consecutiveDefeats = 0;
-    bool _endPanelOpen = false;
     bool _setupFailed = false;
 
     std::map<EnemyType, std::shared_ptr<const Engine::Prefab>> _enemyPrefabs;

@@ -1,12 +1,10 @@
 #include "game/systems/LevelCreatorSystem.h"
 
-#include "engine/async/Wait.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/characters/Unit.h"
 #include "game/core/Enums.h"
@@ -22,7 +20,6 @@
 #include "game/managers/UnitManager.h"
 #include "game/managers/UpgradeManager.h"
 #include "game/multiplier/MultiplierSlider.h"
-#include "game/systems/CoinAnimSystem.h"
 #include "game/systems/HeroReset.h"
 
 #include <exception>
@@ -35,7 +32,6 @@ namespace {
 using Managers::GameManager;
 
 constexpr Engine::Vector3 HeroSetupPosition{0.0f, -3.75f, 0.0f};
-constexpr double AfterCoinsDelay = 0.2;
 
 void PlayClick() { Managers::SoundManager::PlayCue(Core::Enums::Sound::ButtonClick, Core::NumericConstants::DefaultSoundLevel); }
 
@@ -134,14 +130,8 @@ void LevelCreatorSystem::SetDifficultyText(int level)
 
 void LevelCreatorSystem::SetupEventListeners()
 {
-    const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
-    Engine::Button* back = objects != nullptr ? objects->goBackButton.Get() : nullptr;
-    if (back == nullptr) {
-        return;
-    }
-    back->onClick.RemoveAllListeners();
     Engine::Handle<LevelCreatorSystem> self(this);
-    back->onClick.AddListener([self] {
+    BindBackButton([self] {
         if (LevelCreatorSystem* levels = self.Get()) {
             levels->ExitButtonOnClick();
         }
@@ -188,28 +178,33 @@ void LevelCreatorSystem::FinalizeLevel()
 void LevelCreatorSystem::SetEndGameUI(bool playerWon)
 {
     const double gold = LevelGold();
-    const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
-    if (objects != nullptr) {
-        const bool earned = gold != 0.0;
-        Show(objects->multiplierSlider, earned);
-        Show(multipleCoinsImage, earned);
-        ShowComponent(objects->endGameCoinText, earned);
-        ShowComponent(objects->continueButton, !earned);
-        Show(singleCoinImage, !earned);
-        ShowComponent(noCoinText, !earned);
-    }
-    SetResultUI(playerWon, gold);
+    ShowEndPanelGold(gold != 0.0);
+    ShowEndPanelResult(playerWon, playerWon ? "You Won!" : "Better Luck Next Time", gold);
 }
 
-void LevelCreatorSystem::SetResultUI(bool playerWon, double gold)
+void LevelCreatorSystem::ShowEndPanelGold(bool earned)
+{
+    const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
+    if (objects == nullptr) {
+        return;
+    }
+    Show(objects->multiplierSlider, earned);
+    Show(multipleCoinsImage, earned);
+    ShowComponent(objects->endGameCoinText, earned);
+    ShowComponent(objects->continueButton, !earned);
+    Show(singleCoinImage, !earned);
+    ShowComponent(noCoinText, !earned);
+}
+
+void LevelCreatorSystem::ShowEndPanelResult(bool won, const std::string& title, double coins)
 {
     const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
     if (objects != nullptr) {
-        if (Engine::Text* title = objects->endGameTitle.Get()) {
-            title->SetText(playerWon ? "You Won!" : "Better Luck Next Time");
+        if (Engine::Text* label = objects->endGameTitle.Get()) {
+            label->SetText(title);
         }
-        if (Engine::Text* coins = objects->endGameCoinText.Get()) {
-            coins->SetText(Core::Utils::FormatCurrency(Core::Utils::ToInt64(gold)));
+        if (Engine::Text* label = objects->endGameCoinText.Get()) {
+            label->SetText(Core::Utils::FormatCurrency(Core::Utils::ToInt64(coins)));
         }
         if (Engine::Text* kills = objects->killCountText.Get()) {
             const Managers::UnitManager* units = Managers::UnitManager::Instance();
@@ -217,7 +212,7 @@ void LevelCreatorSystem::SetResultUI(bool playerWon, double gold)
         }
     }
     if (const Core::ComponentReferences* components = Core::ComponentReferences::Instance()) {
-        const std::size_t first = playerWon ? 1 : 0;
+        const std::size_t first = won ? 1 : 0;
         SetImage(components->endPanelBackgroundEffect, bgImages, first);
         SetImage(components->endPanelTopImage, bgImages, first + 2);
         SetImage(components->endPanelCapImage, bgImages, first + 4);
@@ -289,7 +284,8 @@ Engine::Task<void> LevelCreatorSystem::ClaimAfterReward(bool isBoss)
 {
     BaseClaim();
     const Multiplier::MultiplierSlider* slider = Multiplier::MultiplierSlider::Instance();
-    co_await PayOut(slider != nullptr ? slider->goldEarned : 0.0, isBoss);
+    AdvanceMapAfterWin(isBoss);
+    co_await PayOut(slider != nullptr ? slider->goldEarned : 0.0, GameManager::GameState::MainMenu);
 }
 
 void LevelCreatorSystem::OnSkipAdClicked(bool isBoss)
@@ -314,34 +310,16 @@ Engine::Task<void> LevelCreatorSystem::Skip(bool isBoss)
         }
     }
     BaseSkip();
-    co_await PayOut(LevelGold(), isBoss);
+    AdvanceMapAfterWin(isBoss);
+    co_await PayOut(LevelGold(), GameManager::GameState::MainMenu);
 }
 
-Engine::Task<void> LevelCreatorSystem::PayOut(double amount, bool isBoss)
+void LevelCreatorSystem::AdvanceMapAfterWin(bool isBoss) const
 {
-    GameManager* game = GameManager::Instance();
-    if (game != nullptr) {
-        game->AddCurrency(amount, true);
-    }
     if (DidPlayerWin && !isBoss) {
         if (Managers::MapManager* maps = Managers::MapManager::Instance()) {
             maps->SetupNextMap();
         }
-    }
-    if (CoinAnimSystem* coins = CoinAnimSystem::Instance()) {
-        const Engine::GameObject* image = multipleCoinsImage.Get();
-        const auto* start = image != nullptr ? image->GetComponent<Engine::RectTransform>() : nullptr;
-        const Engine::Vector3 from = start != nullptr ? start->Position() : Engine::Vector3{};
-        co_await coins->SpawnCreditedCoinsAtPosition(from, amount);
-    }
-    Engine::Wait settle = Engine::WaitForSeconds(AfterCoinsDelay).BoundTo(this);
-    co_await settle;
-    if ((game = GameManager::Instance()) != nullptr) {
-        game->ResetEachLevelCurrency();
-        game->ChangeGameState(GameManager::GameState::MainMenu);
-    }
-    if (const Core::ObjectReferences* objects = Core::ObjectReferences::Instance()) {
-        Show(objects->multiplierSlider, false);
     }
 }
 

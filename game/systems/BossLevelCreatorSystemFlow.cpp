@@ -1,0 +1,112 @@
+#include "game/systems/BossLevelCreatorSystem.h"
+
+#include "engine/log/Log.h"
+#include "engine/ui/Text.h"
+#include "game/core/Utils.h"
+#include "game/core/references/ObjectReferences.h"
+#include "game/managers/GameManager.h"
+#include "game/managers/SaveManager.h"
+#include "game/multiplier/MultiplierSlider.h"
+#include "game/systems/HeroReset.h"
+#include "game/systems/LevelCreatorSystem.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Systems {
+namespace {
+
+using Managers::GameManager;
+
+double LevelGold()
+{
+    const GameManager* game = GameManager::Instance();
+    return game != nullptr ? game->EachLevelCurrency() : 0.0;
+}
+
+void SetEarnMoreText(double amount)
+{
+    const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
+    if (Engine::Text* text = objects != nullptr ? objects->earnMoreText.Get() : nullptr) {
+        text->SetText("Earn More\n<sprite=0>" + Core::Utils::FormatCurrency(Core::Utils::ToInt64(amount)));
+    }
+}
+
+}
+
+void BossLevelCreatorSystem::OnBossFightComplete(bool playerWon)
+{
+    DidPlayerWin = playerWon;
+    SetBossEndGameUI(playerWon);
+    HeroReset::AfterBattle();
+    _endPanelOpen = true;
+}
+
+void BossLevelCreatorSystem::SetBossEndGameUI(bool playerWon)
+{
+    Engine::Log::Info("SetBossEndGameUI");
+    const double gold = LevelGold();
+    LevelCreatorSystem* levels = LevelCreatorSystem::Instance();
+    if (levels != nullptr) {
+        levels->ShowEndPanelGold(gold != 0.0);
+    } else {
+        Engine::Log::Error("No ordinary level creator: the boss end panel shows no coin pictures.");
+    }
+    if (playerWon) {
+        const BossLevelData* row = CurrentRow();
+        _currentReward = row != nullptr ? row->rewardAmount : 0;
+        // Saved at once, in the same frame as the next boss level below.
+        if (GameManager* game = GameManager::Instance()) {
+            game->AddCurrency(_currentReward, true);
+        }
+        const double total = gold + _currentReward;
+        if (levels != nullptr) {
+            levels->ShowEndPanelResult(true, "You Beat The Boss!", total);
+        }
+        SetEarnMoreText((_currentReward + total) * 2.0);
+        currentBossLevel = std::min(currentBossLevel + 1, BossLevelCount);
+        Managers::SaveManager::SaveBossProgress(currentBossLevel);
+    } else {
+        if (levels != nullptr) {
+            levels->ShowEndPanelResult(false, "Better Luck Next Time..", gold);
+        }
+        SetEarnMoreText(2.0 * gold);
+    }
+}
+
+void BossLevelCreatorSystem::OnContinueClicked(bool)
+{
+    if (!_endPanelOpen) {
+        return;
+    }
+    _endPanelOpen = false;
+    BaseLevelManager::OnContinueClicked(false);
+    if (GameManager* game = GameManager::Instance()) {
+        game->ChangeGameState(GameManager::GameState::BossMenu);
+    }
+}
+
+void BossLevelCreatorSystem::OnMultiplierClaimClicked(bool)
+{
+    if (!_endPanelOpen) {
+        return;
+    }
+    _endPanelOpen = false;
+    // Boss levels multiply the gold without an advertisement.
+    BaseClaim();
+    const Multiplier::MultiplierSlider* slider = Multiplier::MultiplierSlider::Instance();
+    PayOut(slider != nullptr ? slider->goldEarned : 0.0, GameManager::GameState::BossMenu).Forget();
+}
+
+void BossLevelCreatorSystem::OnSkipAdClicked(bool)
+{
+    if (!_endPanelOpen) {
+        return;
+    }
+    _endPanelOpen = false;
+    // The skip cycle advances, but a boss skip shows no interstitial.
+    BaseSkip();
+    PayOut(LevelGold(), GameManager::GameState::BossMenu).Forget();
+}
+
+}
