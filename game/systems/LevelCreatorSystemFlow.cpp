@@ -162,6 +162,8 @@ void LevelCreatorSystem::ExitButtonOnClick()
 
 void LevelCreatorSystem::OnLevelComplete(bool playerWon)
 {
+    Engine::Log::Info("Level " + std::to_string(CurrentLevel) + (playerWon ? " won" : " lost") + ", gold earned " +
+                      std::to_string(Core::Utils::ToInt64(LevelGold())));
     DidPlayerWin = playerWon;
     UpdateGameState(playerWon);
     SetEndGameUI(playerWon);

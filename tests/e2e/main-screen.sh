@@ -90,3 +90,42 @@ shown() { below 0.02 "$(identify -format '%[fx:mean]' "$1" 2>/dev/null || echo 0
 left_splash() { ! below "$(difference "$out/1-splash.png" "$1")" "$clearly_different"; }
 upgrades_open() { ! below "$(difference "$out/2-main-menu.png" "$1")" "$clearly_different"; }
 main_menu_back() { below "$(difference "$out/2-main-menu.png" "$1")" "$nearly_same"; }
+
+# Prints a stored value, or 0 while the store has none.
+stored() {
+    python3 - "$data_dir/preferences.json" "$1" <<'PY' 2>/dev/null || echo 0
+import json, sys
+entries = json.load(open(sys.argv[1]))["entries"]
+entry = entries.get(sys.argv[2]) if isinstance(entries, dict) else None
+print(entry["value"] if entry else 0)
+PY
+}
+
+# Writes a store holding one whole-number entry ($1 = $2), as the game would have left it.
+seed_store() {
+    python3 - "$data_dir/preferences.json" "$1" "$2" <<'PY' || fail "cannot write the store"
+import hashlib, json, sys
+entries = {sys.argv[2]: {"type": "int", "value": int(sys.argv[3])}}
+compact = json.dumps(entries, separators=(",", ":"), sort_keys=True)
+document = {"version": 1, "entries": entries, "checksum": hashlib.sha256(compact.encode()).hexdigest()}
+open(sys.argv[1], "w").write(json.dumps(document, indent=2) + "\n")
+PY
+}
+
+# Prints the window point of a canvas point given in reference units: x from the centre, y up from
+# the anchor $3 (0 the bottom edge, the default; 0.5 the centre); the canvas scale is the geometric mean
+# of the window's ratios to the reference screen.
+canvas_point() {
+    local w h
+    read -r _ _ w h < <(window_geometry)
+    awk -v w="$w" -v h="$h" -v x="$1" -v y="$2" -v anchor="${3:-0}" -v rw="$reference_width" -v rh="$reference_height" \
+        'BEGIN { s = sqrt((w / rw) * (h / rh)); printf "%d %d\n", w / 2 + x * s + 0.5, h - anchor * h - y * s + 0.5 }'
+}
+
+# Clicks the canvas point ($1, $2, anchor $4) of canvas_point; $3 names it.
+press() {
+    local x y
+    read -r x y < <(canvas_point "$1" "$2" "${4:-0}")
+    echo "Pressing $3 at $x,$y"
+    xdotool mousemove --window "$window" "$x" "$y" click 1 || fail "xdotool could not press $3"
+}

@@ -20,16 +20,6 @@ level_key=UpgradeGroup_hero_damage_Level
 wanted_level=3
 wanted_wallet=16
 
-# Prints a stored value, or 0 while the store has none.
-stored() {
-    python3 - "$data_dir/preferences.json" "$1" <<'PY' 2>/dev/null || echo 0
-import json, sys
-entries = json.load(open(sys.argv[1]))["entries"]
-entry = entries.get(sys.argv[2]) if isinstance(entries, dict) else None
-print(entry["value"] if entry else 0)
-PY
-}
-
 session_setup game.log "$game" import compare identify python3
 open_main_menu "$game"
 

@@ -58,15 +58,15 @@ void BuildEndPanel(Engine::GameObject& canvas, Core::ObjectReferences& objects, 
     UiFactory::Image(panel, "Win Panel Dim", Placement::Stretch(), nullptr, Style::Dim);
     components.endPanelBackgroundEffect =
         &UiFactory::Image(panel, "End Panel Background Effect", Placement::At({0.5f, 0.5f}, {0.0f, 520.0f}, {1200.0f, 1200.0f}),
-                          Engine::SpriteLibrary::Get("effects/rays"), {1.0f, 0.9f, 0.5f, 0.35f});
+                          Engine::SpriteLibrary::Get("effects/rays_victory"), {1.0f, 1.0f, 1.0f, 0.5f});
     auto& card = UiFactory::Image(panel, "End Panel Card", Placement::At({0.5f, 0.5f}, {0.0f, 0.0f}, {1200.0f, 1500.0f}),
                                   Engine::SpriteLibrary::Get("ui/panel"), Style::PanelColor);
     components.endPanelTopImage = &UiFactory::Image(card.Object(), "End Panel Top Image",
                                                     Placement::At({0.5f, 1.0f}, {0.0f, -10.0f}, {1200.0f, 260.0f}),
-                                                    Engine::SpriteLibrary::Get("ui/panel_top"), Style::Calm);
+                                                    Engine::SpriteLibrary::Get("ui/panel_top_victory"));
     components.endPanelCapImage = &UiFactory::Image(card.Object(), "End Panel Cap Image",
                                                     Placement::At({0.5f, 1.0f}, {0.0f, 80.0f}, {360.0f, 360.0f}),
-                                                    Engine::SpriteLibrary::Get("ui/icon_battle"));
+                                                    Engine::SpriteLibrary::Get("ui/cap_victory"));
     objects.endGameTitle = &UiFactory::Label(card.Object(), "End Game Title", Placement::At({0.5f, 1.0f}, {0.0f, -200.0f}, {1100.0f, 160.0f}),
                                              "VICTORY", Style::Heading);
     objects.endGameCoinText = &UiFactory::Label(card.Object(), "End Game Coin Text",

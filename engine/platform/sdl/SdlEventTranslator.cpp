@@ -42,6 +42,9 @@ SdlEventTranslator::Outcome SdlEventTranslator::Translate(const SDL_Event& event
             return Outcome::Ignored;
         }
         Input::MouseMove(WindowToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+        if ((event.motion.state & SDL_BUTTON_LMASK) != 0) {
+            MouseAsFinger(Input::MousePosition(), SDL_FINGERMOTION);
+        }
         return Outcome::Input;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -54,6 +57,9 @@ SdlEventTranslator::Outcome SdlEventTranslator::Translate(const SDL_Event& event
         }
         Input::MouseMove(WindowToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
         Input::MouseButton(*button, event.type == SDL_MOUSEBUTTONDOWN);
+        if (*button == 0) {
+            MouseAsFinger(Input::MousePosition(), event.type == SDL_MOUSEBUTTONDOWN ? SDL_FINGERDOWN : SDL_FINGERUP);
+        }
         return Outcome::Input;
     }
     case SDL_MOUSEWHEEL: {
@@ -88,8 +94,17 @@ SdlEventTranslator::Outcome SdlEventTranslator::TranslateFinger(const SDL_TouchF
     if (finger.touchId == SDL_MOUSE_TOUCHID) {
         return Outcome::Ignored;
     }
-    const FingerKey key{finger.touchId, finger.fingerId};
-    const Vector2 position = NormalizedToScreen(finger.x, finger.y);
+    return MoveFinger({finger.touchId, finger.fingerId}, NormalizedToScreen(finger.x, finger.y), type);
+}
+
+void SdlEventTranslator::MouseAsFinger(Vector2 position, Uint32 type)
+{
+    // SDL's own touches from the mouse are dropped, so this key is free for ours.
+    MoveFinger({SDL_MOUSE_TOUCHID, 0}, position, type);
+}
+
+SdlEventTranslator::Outcome SdlEventTranslator::MoveFinger(FingerKey key, Vector2 position, Uint32 type)
+{
     const auto found = _fingers.find(key);
     if (type == SDL_FINGERDOWN) {
         // A finger that comes down again without an up in between keeps its id, so its stale touch is replaced.

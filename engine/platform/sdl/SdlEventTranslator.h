@@ -11,7 +11,8 @@ namespace Engine {
 
 // Turns one SDL event into Input calls, in screen pixels with the origin at the bottom-left, and
 // tells the platform about quit and background changes. The mouse events SDL makes up for touches
-// (and the touches it makes up for the mouse) are dropped, so a tap is counted once.
+// (and the touches it makes up for the mouse) are dropped, so a tap is counted once. On a desktop the
+// left mouse button is also a finger of our own, so that what a phone does by touch works by mouse.
 class SdlEventTranslator {
 public:
     enum class Outcome { Ignored, Input, Quit, Background, Foreground };
@@ -35,6 +36,9 @@ private:
     using FingerKey = std::pair<SDL_TouchID, SDL_FingerID>;
 
     Outcome TranslateFinger(const SDL_TouchFingerEvent& finger, Uint32 type);
+    // type is SDL_FINGERDOWN, SDL_FINGERMOTION or SDL_FINGERUP.
+    Outcome MoveFinger(FingerKey key, Vector2 position, Uint32 type);
+    void MouseAsFinger(Vector2 position, Uint32 type);
     Outcome TranslateWindow(const SDL_WindowEvent& window);
     Outcome EnterBackground();
     Outcome EnterForeground();

@@ -58,9 +58,38 @@ TEST_F(SdlEventTranslatorTest, MouseMadeUpForATouchIsDroppedSoATapCountsOnce)
 TEST_F(SdlEventTranslatorTest, TouchMadeUpForTheMouseIsDropped)
 {
     EXPECT_EQ(translator.Translate(Finger(SDL_FINGERDOWN, 0, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)), Outcome::Ignored);
-    EXPECT_EQ(translator.Translate(MouseButton(SDL_MOUSEBUTTONDOWN, 0, 200, 400)), Outcome::Input);
     EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_EQ(translator.Translate(MouseButton(SDL_MOUSEBUTTONDOWN, 0, 200, 400)), Outcome::Input);
+    EXPECT_EQ(Input::TouchCount(), 1) << "only the finger of the left button, not SDL's as well";
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
+}
+
+TEST_F(SdlEventTranslatorTest, TheLeftButtonIsAFingerThatDragsAndLifts)
+{
+    EXPECT_EQ(translator.Translate(MouseButton(SDL_MOUSEBUTTONDOWN, 0, 100, 200)), Outcome::Input);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    const Engine::Touch down = Input::GetTouch(0);
+    EXPECT_EQ(down.phase, TouchPhase::Began);
+    EXPECT_EQ(down.position, (Vector2{100, 600}));
+
+    Input::BeginFrame();
+    SDL_Event drag = MouseMotion(0, 150, 300);
+    drag.motion.state = SDL_BUTTON_LMASK;
+    EXPECT_EQ(translator.Translate(drag), Outcome::Input);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{150, 500}));
+
+    Input::BeginFrame();
+    EXPECT_EQ(translator.Translate(MouseButton(SDL_MOUSEBUTTONUP, 0, 150, 300)), Outcome::Input);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, down.fingerId);
+
+    // Moving without the button and the other buttons are no finger.
+    Input::BeginFrame();
+    Input::BeginFrame();
+    EXPECT_EQ(translator.Translate(MouseMotion(0, 10, 10)), Outcome::Input);
+    EXPECT_EQ(translator.Translate(MouseButton(SDL_MOUSEBUTTONDOWN, 0, 10, 10, SDL_BUTTON_RIGHT)), Outcome::Input);
+    EXPECT_EQ(Input::TouchCount(), 0);
 }
 
 TEST_F(SdlEventTranslatorTest, RealMouseButtonsMapToEngineButtons)
