@@ -205,7 +205,7 @@ TEST_F(SdlPlatformDummyVideoTest, RunPumpsEventsIntoTheFrameThenQuitsAndShutsDow
     Engine::AppLifecycle::OnQuit.Unsubscribe(quit);
 
     EXPECT_EQ(probe.updates, 1) << "the quit asked for in the first frame ends the loop after it";
-    EXPECT_EQ(probe.touches, 1);
+    EXPECT_EQ(probe.touches, 2) << "the finger and the left button's own; the click SDL made up for the finger adds none";
     EXPECT_TRUE(probe.mouseDown);
     EXPECT_EQ(mouseDownInInputPhase, true) << "input-phase readers see the frame's events too";
     EXPECT_FLOAT_EQ(probe.mousePosition.x, 10.0f) << "the touch's made-up mouse click did not move the pointer";
