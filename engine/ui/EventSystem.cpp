@@ -109,36 +109,46 @@ void EventSystem::ReadInput()
     if (_pressed && !_pressFromInput) {
         return;
     }
-    if (_pressed) {
-        if (_pointerId == MousePointerId) {
-            const Vector2 position = Input::MousePosition();
-            if (Input::GetMouseButton(0)) {
-                PointerMove(_pointerId, position);
-            } else {
-                PointerUp(_pointerId, position);
-            }
-            return;
-        }
-        const auto touch = FindTouch(_pointerId);
-        if (!touch) {
-            PointerUp(_pointerId, _lastPosition, true);
-        } else if (touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled) {
-            PointerUp(_pointerId, touch->position, touch->phase == TouchPhase::Canceled);
-        } else {
-            PointerMove(_pointerId, touch->position);
-        }
+    if (_pressed && !ReleasePressedPointer()) {
         return;
     }
-    if (Input::TouchCount() > 0) {
-        const Touch first = Input::GetTouch(0);
-        if (first.phase == TouchPhase::Began) {
-            PointerDown(first.fingerId, first.position);
+    // Any finger that came down this frame, also one that did so in the frame the last press ended:
+    // on a slow frame a quick second tap lands beside the first one's end.
+    for (int index = 0; index < Input::TouchCount(); ++index) {
+        const Touch touch = Input::GetTouch(index);
+        if (touch.phase == TouchPhase::Began) {
+            PointerDown(touch.fingerId, touch.position);
             _pressFromInput = true;
+            return;
         }
-    } else if (Input::GetMouseButtonDown(0)) {
+    }
+    if (Input::TouchCount() == 0 && Input::GetMouseButtonDown(0)) {
         PointerDown(MousePointerId, Input::MousePosition());
         _pressFromInput = true;
     }
+}
+
+bool EventSystem::ReleasePressedPointer()
+{
+    if (_pointerId == MousePointerId) {
+        const Vector2 position = Input::MousePosition();
+        if (Input::GetMouseButton(0)) {
+            PointerMove(_pointerId, position);
+            return false;
+        }
+        PointerUp(_pointerId, position);
+        return true;
+    }
+    const auto touch = FindTouch(_pointerId);
+    if (!touch) {
+        PointerUp(_pointerId, _lastPosition, true);
+    } else if (touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled) {
+        PointerUp(_pointerId, touch->position, touch->phase == TouchPhase::Canceled);
+    } else {
+        PointerMove(_pointerId, touch->position);
+        return false;
+    }
+    return true;
 }
 
 Handle<Component> EventSystem::FindHandler(const Graphic* hit, bool (PointerHandler::*handles)() const)

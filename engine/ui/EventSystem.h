@@ -50,6 +50,8 @@ public:
 
 private:
     void ReadInput();
+    // Moves the pressed pointer on, or releases it; true once it is released.
+    bool ReleasePressedPointer();
     void Send(const Handle<Component>& target, const std::function<void(PointerHandler&)>& send) const;
     [[nodiscard]] static Handle<Component> FindHandler(const Graphic* hit, bool (PointerHandler::*handles)() const);
 

@@ -217,6 +217,22 @@ TEST_F(RoutingFixture, ReadsTheFirstTouchFromInput)
     EXPECT_EQ(log, (std::vector<std::string>{"Pad:down", "Pad:drag", "Pad:up", "Pad:click"}));
 }
 
+// On a slow frame the end of one tap and the whole of the next can arrive together.
+TEST_F(ButtonsFixture, ATapThatLandsInTheFrameThePreviousOneEndsStillClicks)
+{
+    BeginInputFrame();
+    Engine::Input::TouchDown(0, OnA);
+    runtime.Step();
+    BeginInputFrame();
+    Engine::Input::TouchUp(0, OnA);
+    Engine::Input::TouchDown(1, OnB);
+    Engine::Input::TouchUp(1, OnB);
+    runtime.Step();
+    BeginInputFrame();
+    runtime.Step();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"A", "B"}));
+}
+
 TEST_F(RoutingFixture, ReadsTheMouseWhenNoFingerIsDown)
 {
     BeginInputFrame();
