@@ -21,6 +21,7 @@
 #include "game/managers/EnergyManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/OrvexCastManager.h"
+#include "game/managers/SkillManager.h"
 #include "game/projectiles/Grenade.h"
 #include "game/projectiles/Projectile.h"
 #include "game/systems/BossLevelCreatorSystem.h"
@@ -103,6 +104,13 @@ bool UnitManager::IsBattleInProgress()
     }
     const auto state = game->CurrentState();
     return state == GameManager::GameState::Battle || state == GameManager::GameState::BossBattle;
+}
+
+void UnitManager::TryThrowFire()
+{
+    if (SkillManager* skills = SkillManager::Instance()) {
+        skills->TryThrowFire(_archerUnits);
+    }
 }
 
 void UnitManager::RegisterPlayerUnit(Unit& unit)

@@ -74,6 +74,11 @@ public:
     [[nodiscard]] const Core::Bounds& MainCameraBounds() const { return _mainCameraBounds; }
     [[nodiscard]] std::size_t PendingTimers() const { return _timers.Count(); }
 
+    // The game is in one of the two battle states.
+    [[nodiscard]] static bool IsBattleInProgress();
+    // Casts the archers' fire volley; the fire-volley button's click.
+    void TryThrowFire();
+
     // The battle step's parts, for the benchmark: the retarget sweep and the loop over the units.
     void StepBattle();
 
@@ -83,7 +88,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    [[nodiscard]] static bool IsBattleInProgress();
     void BeginBattle();
     void CompactLists();
     void BuildTargetGrids();

@@ -13,6 +13,8 @@
 #include "game/managers/UnitManager.h"
 #include "game/managers/UpgradeManager.h"
 #include "game/projectiles/BurningEffect.h"
+#include "game/systems/GrenadeSkillSystem.h"
+#include "game/tutorial/TutorialManager.h"
 
 #include <algorithm>
 
@@ -143,6 +145,11 @@ void Grenade::PlayExplosionEffects()
             _spriteRenderer->SetEnabled(false);
         }
         Battle::BattleSounds::Stop(Sound::GrenadeFuse);
+        const Tutorial::TutorialManager* tutorial = Tutorial::TutorialManager::Instance();
+        Systems::GrenadeSkillSystem* skill = Systems::GrenadeSkillSystem::Instance();
+        if (tutorial != nullptr && tutorial->tutorialActive && skill != nullptr) {
+            skill->InvokeGrenadeExplosion();
+        }
     } else if (_isFireball) {
         PlayIfSet(explosionEffect);
         PlayIfSet(groundFire);

@@ -14,6 +14,40 @@ void GrenadeTargetingVisuals::Awake()
     _instance = this;
 }
 
+void GrenadeTargetingVisuals::Start()
+{
+    if (Engine::GameObject* impact = explosionRadiusIndicator.Get()) {
+        _defaultLocalScale = impact->GetTransform().LocalScale();
+        impact->SetActive(false);
+    }
+    if (Engine::LineRenderer* aim = trajectoryLine.Get()) {
+        aim->SetPositionCount(2);
+        aim->startWidth = LineWidth;
+        aim->endWidth = LineWidth;
+        aim->startColor = Engine::Color::White();
+        aim->endColor = Engine::Color::White();
+    }
+}
+
+void GrenadeTargetingVisuals::ShowTargeting(Engine::Vector3 start, Engine::Vector3 end, float explosionRadius,
+                                            bool isMultipleUnits)
+{
+    if (Engine::GameObject* impact = explosionRadiusIndicator.Get()) {
+        Engine::Transform& transform = impact->GetTransform();
+        transform.SetPosition({end.x, end.y, TargetingOverlayZ});
+        transform.SetLocalScale(_defaultLocalScale * (2.0f * explosionRadius));
+        impact->SetActive(true);
+    }
+    if (isMultipleUnits) {
+        return;
+    }
+    if (Engine::LineRenderer* aim = trajectoryLine.Get()) {
+        aim->SetPosition(0, {start.x, start.y, TargetingOverlayZ});
+        aim->SetPosition(1, {end.x, end.y, TargetingOverlayZ});
+        aim->SetEnabled(true);
+    }
+}
+
 void GrenadeTargetingVisuals::HideTargeting()
 {
     Engine::LineRenderer* aim = trajectoryLine.Get();

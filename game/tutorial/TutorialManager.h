@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "game/core/Singleton.h"
 #include "game/tutorial/TutorialState.h"
 
@@ -11,6 +14,10 @@ public:
     bool tutorialActive = false;
     // While the upgrade lesson runs, purchases leave the rows' interactable state to the lesson.
     bool teachingUpgrade = false;
+    // The dimming panel and the animated hand, set with the tutorial's scene objects; a drag that aims
+    // the grenade by hand hides both.
+    Engine::Handle<Engine::GameObject> backgroundPanel;
+    Engine::Handle<Engine::Component> tutorialPointer;
 
     // The placement lesson's steps react to these; until they exist nothing follows a placement.
     void OnUnitPlaced(int usedCapacity);

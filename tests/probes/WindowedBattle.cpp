@@ -2,15 +2,12 @@
 // --headless --frames N), and prints "battle started" and then "battle ended: victory" or
 // "battle ended: defeat" as they happen.
 // Usage: WindowedBattle DATA_FOLDER [--headless --frames N]
-#include "content/scenes/Scenes.h"
+#include "tests/probes/ProbeScene.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/sdl/AppEntry.h"
-#include "engine/prefs/Preferences.h"
-#include "engine/prefs/PreferencesStore.h"
-#include "engine/render/WorldRenderer.h"
-#include "engine/ui/UiRenderer.h"
 #include "game/core/references/ObjectReferences.h"
 #include "game/core/references/PrefabReferences.h"
 #include "game/managers/GameManager.h"
@@ -59,12 +56,7 @@ int main(int argc, char** argv)
         return 2;
     }
     Engine::Runtime runtime;
-    Engine::Preferences::Install(std::make_shared<Engine::PreferencesStore>(argv[1]));
-    Engine::Preferences::SetInt("FirstTime", 0);
-    Engine::WorldRenderer::Install(runtime);
-    Engine::UiRenderer::Install(runtime);
-    Content::RegisterScenes(runtime.Scenes());
-    runtime.Scenes().LoadScene(1);
+    Probes::LoadMainScene(runtime, argv[1]);
 
     enum class Stage { Loading, Placed, Fighting, Ended } stage = Stage::Loading;
     const int handler = runtime.AddPhaseHandler(Engine::FramePhase::Render, [&stage] {

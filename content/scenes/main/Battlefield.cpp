@@ -17,6 +17,7 @@ namespace Content::MainScene {
 namespace {
 
 constexpr float CameraSize = 6.0f;
+constexpr float CameraDepth = -10.0f;
 constexpr float FieldHalfWidth = 2.6f;
 constexpr float FieldHalfHeight = 5.0f;
 constexpr Engine::Vector3 HeroStart{0.0f, -3.75f, 0.0f};
@@ -34,6 +35,8 @@ void BuildBattlefield(Core::ObjectReferences& objects, Core::ComponentReferences
                       const Core::PrefabReferences& prefabs)
 {
     auto& cameraObject = Engine::GameObject::Create("Main Camera");
+    // In front of the field, so that a ray through the screen meets the field (z = 0) ahead of it.
+    cameraObject.GetTransform().SetPosition({0.0f, 0.0f, CameraDepth});
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.orthographicSize = CameraSize;
     objects.mainCamera = &camera;

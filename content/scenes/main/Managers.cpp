@@ -12,6 +12,7 @@
 #include "game/managers/GameManager.h"
 #include "game/managers/ManageScene.h"
 #include "game/managers/SaveManager.h"
+#include "game/managers/SkillManager.h"
 #include "game/managers/SoundManager.h"
 #include "game/managers/UIManager.h"
 #include "game/managers/UnitManager.h"
@@ -42,6 +43,7 @@ void BuildManagers()
     Manager<Managers::ManageScene>("ManageScene");
     Manager<Managers::EnergyManager>("EnergyManager");
     Manager<Managers::UnitManager>("UnitManager");
+    Manager<Managers::SkillManager>("SkillManager");
     Manager<Managers::AdSetupManager>("AdSetupManager");
     Manager<Managers::BattleManager>("BattleManager");
     Manager<Managers::EthernetCheckerManager>("EthernetCheckerManager");

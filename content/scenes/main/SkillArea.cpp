@@ -2,13 +2,22 @@
 
 #include "content/scenes/main/MainSceneStyle.h"
 #include "content/ui/UiFactory.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/references/ObjectReferences.h"
+#include "game/systems/FireballSkillSystem.h"
+#include "game/systems/GrenadeSkillSystem.h"
+#include "game/systems/GrenadeTargetingVisuals.h"
 
 namespace Content::MainScene {
 namespace {
+
+// Above the fighters and their bars, below the coins.
+constexpr int PreviewOrder = 25;
 
 struct SkillButton {
     Engine::GameObject* container;
@@ -30,10 +39,27 @@ SkillButton BuildSkill(Engine::GameObject& area, const std::string& name, float 
     return {&container, parts.button, &blur};
 }
 
+// The aim preview; the skill buttons take it when they are created, so it comes first.
+void BuildTargetingPreview()
+{
+    auto& preview = Engine::GameObject::Create("Grenade Targeting Visuals");
+    auto& visuals = preview.AddComponent<Systems::GrenadeTargetingVisuals>();
+    auto& line = Engine::GameObject::Create("Trajectory Line", &preview.GetTransform()).AddComponent<Engine::LineRenderer>();
+    line.sortingOrder = PreviewOrder;
+    line.SetEnabled(false);
+    visuals.trajectoryLine = &line;
+    auto& indicator = Engine::GameObject::Create("Explosion Radius Indicator", &preview.GetTransform());
+    auto& circle = indicator.AddComponent<Engine::SpriteRenderer>();
+    circle.SetSprite(Engine::SpriteLibrary::Get("effects/radius_ring"));
+    circle.sortingOrder = PreviewOrder;
+    visuals.explosionRadiusIndicator = &indicator;
+}
+
 }
 
 void BuildSkillArea(Engine::GameObject& canvas, Core::ObjectReferences& objects)
 {
+    BuildTargetingPreview();
     auto& area = UiFactory::Element(canvas, "Skill Area Container", Placement::Stretch());
 
     auto energy = UiFactory::Slider(area, "Energy Bar Slider", Placement::At({0.5f, 0.0f}, {-60.0f, 480.0f}, {1000.0f, 60.0f}),
@@ -54,6 +80,8 @@ void BuildSkillArea(Engine::GameObject& canvas, Core::ObjectReferences& objects)
     objects.femButtonContainer = catapultVolley.container;
     objects.femButton = catapultVolley.button;
     objects.femButtonBlur = catapultVolley.blur;
+    grenade.button->Object().AddComponent<Systems::GrenadeSkillSystem>();
+    catapultVolley.button->Object().AddComponent<Systems::FireballSkillSystem>();
 
     auto& ad = UiFactory::Element(area, "Ad Energy Button Container", Placement::At({1.0f, 0.0f}, {-120.0f, 480.0f}, {180.0f, 140.0f}));
     objects.adEnergyButton = UiFactory::Button(ad, "Ad Energy Button", Placement::Stretch(), "+15", Engine::SpriteLibrary::Get("ui/button"),

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/characters/Boss.h"
 #include "game/characters/Hero.h"
 #include "game/characters/HpBar.h"
 #include "game/characters/Pawn.h"
@@ -162,7 +163,10 @@ void BuildFighter(Engine::GameObject& object, const FighterLook& look)
         object.AddComponent<Projectiles::CatapultVolley>();
     }
     if (unit.isHero) {
-        object.AddComponent<Characters::Hero>();
+        object.AddComponent<Characters::Hero>().grenadeThrowRange = 5.0f;
+    }
+    if (look.type == Unit::UnitType::Boss) {
+        object.AddComponent<Characters::Boss>().skillCooldown = 5.0f;
     }
     AddHealthBar(object, unit.isHero);
 }

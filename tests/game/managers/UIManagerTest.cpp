@@ -131,13 +131,13 @@ class EndPanelTargetingTest : public MainSceneTest, public ::testing::WithParamI
 TEST_P(EndPanelTargetingTest, HidesTheGrenadeAimOnlyAtTheEndOfABattle)
 {
     const TargetingCase& c = GetParam();
-    auto& overlay = Engine::GameObject::Create("Grenade Targeting").AddComponent<Systems::GrenadeTargetingVisuals>();
-    auto& line = Engine::GameObject::Create("Trajectory Line").AddComponent<Engine::LineRenderer>();
-    auto& indicator = Engine::GameObject::Create("Explosion Radius Indicator");
-    if (c.withLine) {
-        overlay.trajectoryLine = &line;
+    auto& overlay = *Systems::GrenadeTargetingVisuals::Instance();
+    overlay.ShowTargeting({}, {1.0f, 2.0f, 0.0f}, 0.7f, false);
+    Engine::LineRenderer& line = *overlay.trajectoryLine;
+    Engine::GameObject& indicator = *overlay.explosionRadiusIndicator;
+    if (!c.withLine) {
+        overlay.trajectoryLine = nullptr;
     }
-    overlay.explosionRadiusIndicator = &indicator;
 
     Game().ChangeGameState(c.state);
 
