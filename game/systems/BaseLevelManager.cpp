@@ -117,6 +117,11 @@ void BaseLevelManager::AddButtonListeners(bool isBoss)
             level->OnSkipAdClicked(isBoss);
         }
     });
+    Bind(objects->fireVolleyButton, [] {
+        if (Managers::UnitManager* units = Managers::UnitManager::Instance()) {
+            units->TryThrowFire();
+        }
+    });
     Bind(objects->settingsButton, [self, isBoss] {
         if (BaseLevelManager* level = self.Get()) {
             level->SettingsButtonOnclick(isBoss);

@@ -10,8 +10,10 @@
 #include "game/core/references/PrefabReferences.h"
 #include "game/managers/BattleManager.h"
 #include "game/managers/DataManager.h"
+#include "game/managers/EnergyManager.h"
 #include "game/managers/OrvexCastManager.h"
 #include "game/managers/SaveManager.h"
+#include "game/managers/SkillManager.h"
 #include "game/managers/SoundManager.h"
 #include "tests/support/LogCapture.h"
 
@@ -66,6 +68,17 @@ TEST_F(LevelBaseTest, PlaySetsTheLevelUp)
     EXPECT_GT(UnitsBesideTheHero(), 0);
     EXPECT_EQ(Objects().hero->GetTransform().Position().y, -3.75f);
     EXPECT_NE(SaveManager::LoadFormationId(), -1) << "the level is saved at its set-up";
+}
+
+TEST_F(LevelBaseTest, TheFireVolleyButtonOfASetUpLevelCastsTheArchersVolley)
+{
+    StartSetup();
+    Managers::BattleManager::Instance()->StartBattle();
+    auto& energy = *Managers::EnergyManager::Instance();
+    energy.IncreaseEnergy(4 - energy.CurrentEnergy());
+    Objects().fireVolleyButton->onClick.Invoke();
+    EXPECT_EQ(energy.CurrentEnergy(), 0);
+    EXPECT_EQ(Managers::SkillManager::Instance()->RunningVolleys(), 1);
 }
 
 TEST_F(LevelBaseTest, TheBackButtonClearsTheFieldAndKeepsTheLevel)
