@@ -1,5 +1,6 @@
 #include "bench/AllocationCounter.h"
 #include "bench/CountingDevice.h"
+#include "bench/HeadlessMainScene.h"
 
 #include "content/scenes/Scenes.h"
 #include "engine/async/ParallelFor.h"
@@ -49,14 +50,7 @@ public:
     Battlefield()
         : _runtime(Engine::RuntimeOptions{FrameStep, 7})
     {
-        Engine::Preferences::Install(std::make_shared<Engine::PreferencesStore>(_data.Path()));
-        Engine::WorldRenderer::Install(_runtime);
-        Engine::UiRenderer::Install(_runtime);
-        _runtime.SetService<Engine::RenderDevice>(std::make_shared<Bench::CountingDevice>());
-        Engine::Preferences::SetInt("FirstTime", 0);
-        Content::RegisterScenes(_runtime.Scenes());
-        _runtime.Scenes().LoadScene(1);
-        _runtime.StepUntil([] { return !Managers::UnitManager::Instance()->playerUnits.Empty(); }, 600);
+        Bench::LoadHeadlessMainScene(_runtime, _data.Path());
     }
     ~Battlefield() { _runtime.Shutdown(); }
     Battlefield(const Battlefield&) = delete;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Uses the skill buttons by mouse in a real X window during a battle set up by the skills probe: drags
-# from the grenade button to a field point and expects the grenade there, clicks the fire-volley button
-# and expects its arrows, drags from the catapult-volley button (farther than half the window) and
-# expects the fireballs at that point; then closes the game and expects a clean exit.
+# Uses the skill buttons by mouse in a real X window during the first level's battle, set up by the
+# skills probe: drags from the grenade button to a field point and expects the grenade there, taps it
+# and expects a second grenade elsewhere, clicks the fire-volley button and expects its arrows, drags
+# from the catapult-volley button (farther than half the window) and expects both fireballs at that
+# point, taps it and expects two more; then closes the game and expects a clean exit.
 # Usage: skills.sh <skirmish_skills_probe binary> [folder for screenshots and logs]
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
@@ -22,8 +23,21 @@ await() {
     done
 }
 
-# Prints the two numbers after the text $1 in the probe's first line that starts with it.
+# Prints the two numbers at the end of the probe's first line that starts with $1.
 numbers() { grep -m1 "^$1" "$app_log" | awk '{ print $(NF - 1), $NF }'; }
+
+# Waits until the probe has printed $2 lines starting with $1; $3 says what was awaited.
+await_count() {
+    until (($(grep -c "^$1" "$app_log") >= $2)); do
+        alive "while waiting for $3"
+        out_of_time && fail "$3 never came"
+        sleep 0.2
+    done
+}
+
+tap() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1 || fail "xdotool could not tap at $1,$2"
+}
 
 # Presses at ($1, $2), moves to ($3, $4) in steps a frame apart and releases there.
 drag() {
@@ -65,8 +79,13 @@ await "^grenade thrown at" "the dragged grenade"
 landed_near "grenade thrown at" 1 2
 import -window root "png:$out/grenade.png" 2>/dev/null
 
+echo "Tapping the grenade button"
+tap "$grenade_x" "$grenade_y"
+await_count "grenade thrown at" 2 "the tapped grenade"
+grep "^grenade thrown at" "$app_log" | sed -n 2p
+
 echo "Clicking the fire-volley button at $volley_x,$volley_y"
-xdotool mousemove --window "$window" "$volley_x" "$volley_y" click 1 || fail "xdotool could not click the fire-volley button"
+tap "$volley_x" "$volley_y"
 await "^fire volley fired" "the fire volley"
 import -window root "png:$out/fire-volley.png" 2>/dev/null
 
@@ -78,5 +97,10 @@ landed_near "fireball thrown at" -1 3
 (($(grep -c "^fireball thrown at" "$app_log") == 2)) || fail "wanted a fireball from each of the two catapults"
 import -window root "png:$out/catapult-volley.png" 2>/dev/null
 
+echo "Tapping the catapult-volley button"
+tap "$catapult_x" "$catapult_y"
+await_count "fireball thrown at" 4 "the tapped catapult volley"
+grep "^fireball thrown at" "$app_log" | sed -n 3,4p
+
 quit_cleanly
-echo "PASS: the grenade and the catapult volley landed where they were dragged, and the fire volley fired (screenshots in $out)"
+echo "PASS: the grenade and the catapult volley landed where they were dragged, their taps threw too, and the fire volley fired (screenshots in $out)"

@@ -1,8 +1,10 @@
-// Starts a battle in the game's main scene, in a window, for the skill buttons to be used by hand: the
-// armies stand still and the enemies cannot fall, so that only the skills act. Prints "battle started",
-// then the window points (from the top-left corner) of the grenade, fire-volley and catapult-volley
-// buttons and of the two field points the window test drags to, then "grenade thrown at X Y",
-// "fire volley fired" and "fireball thrown at X Y" (field coordinates) as the skills fire.
+// Plays the first level of the game's main scene, in a window, for the skill buttons to be used by hand:
+// the level is set up as PLAY does, an army of archers and catapults joins the hero, the battle button's
+// step starts the battle, and then the armies stand still and the enemies cannot fall, so that only the
+// skills act. Prints "battle started", then the window points (from the top-left corner) of the
+// grenade, fire-volley and catapult-volley buttons and of the two field points the window test drags
+// to, then "grenade thrown at X Y", "fire volley fired" and "fireball thrown at X Y" (field
+// coordinates) as the skills fire.
 // Usage: WindowedSkills DATA_FOLDER
 #include "tests/probes/ProbeScene.h"
 
@@ -17,11 +19,13 @@
 #include "game/characters/Unit.h"
 #include "game/core/references/ObjectReferences.h"
 #include "game/core/references/PrefabReferences.h"
+#include "game/managers/BattleManager.h"
 #include "game/managers/EnergyManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/UnitManager.h"
 #include "game/projectiles/FireVolley.h"
 #include "game/projectiles/Grenade.h"
+#include "game/systems/LevelCreatorSystem.h"
 
 #include <cstdio>
 #include <memory>
@@ -36,32 +40,26 @@ constexpr Engine::Vector3 GrenadeTarget{1.0f, 2.0f, 0.0f};
 constexpr Engine::Vector3 FireballTarget{-1.0f, 3.0f, 0.0f};
 constexpr int Energy = 30;
 
-std::vector<Characters::Unit*> placed;
-
 void Spawn(const std::shared_ptr<const Engine::Prefab>& prefab, float x, float y)
 {
     Engine::Transform* parent = &Core::ObjectReferences::Instance()->mainMapCanvas->GetTransform();
-    placed.push_back(Engine::Instantiate(*prefab, {x, y, 0.0f}, 0.0f, parent).GetComponent<Characters::Unit>());
+    Engine::Instantiate(*prefab, {x, y, 0.0f}, 0.0f, parent);
 }
 
-void PlaceArmies()
+void PlaceArmy()
 {
     const Core::PrefabReferences& prefabs = *Core::PrefabReferences::Instance();
     for (int column = 0; column < 4; ++column) {
         Spawn(prefabs.archerPrefab, -1.5f + static_cast<float>(column), -2.5f);
-        Spawn(prefabs.enemyPawnPrefab, -1.5f + static_cast<float>(column), 4.5f);
     }
     Spawn(prefabs.catapultPrefab, -1.0f, -3.2f);
     Spawn(prefabs.catapultPrefab, 1.0f, -3.2f);
 }
 
 // Nobody moves or reaches anybody, and the enemies outlast every skill.
-void HoldArmies()
+void HoldArmies(const Managers::UnitManager& units)
 {
-    if (const Core::ObjectReferences* objects = Core::ObjectReferences::Instance()) {
-        placed.push_back(objects->hero->GetComponent<Characters::Unit>());
-    }
-    for (Characters::Unit* unit : placed) {
+    for (Characters::Unit* unit : units.Units()) {
         unit->speed = 0.0f;
         unit->attackRange = 0.01f;
         if (!unit->isPlayerUnit) {
@@ -107,7 +105,7 @@ int main(int argc, char** argv)
     Engine::Runtime runtime;
     Probes::LoadMainScene(runtime, argv[1]);
 
-    enum class Stage { Loading, Placed, Fighting } stage = Stage::Loading;
+    enum class Stage { Loading, SettingUp, Placed, Fighting } stage = Stage::Loading;
     std::set<const Projectiles::Grenade*> grenades;
     std::set<const Projectiles::Grenade*> fireballs;
     bool volleyFired = false;
@@ -120,20 +118,22 @@ int main(int argc, char** argv)
         switch (stage) {
         case Stage::Loading:
             if (!units->playerUnits.Empty() && game->CurrentState() == GameManager::GameState::MainMenu) {
-                PlaceArmies();
+                Systems::LevelCreatorSystem::Instance()->PlayButtonOnClick();
+                stage = Stage::SettingUp;
+            }
+            return;
+        case Stage::SettingUp:
+            if (game->CurrentState() == GameManager::GameState::Setup) {
+                PlaceArmy();
                 stage = Stage::Placed;
             }
             return;
         case Stage::Placed:
-            if (units->EnemyUnits.Count() == 4 && units->CatapultUnits.Count() == 2 && units->ArcherUnits().Count() == 4) {
-                HoldArmies();
-                game->ChangeGameState(GameManager::GameState::Setup);
-                game->ChangeGameState(GameManager::GameState::Battle);
+            if (!units->EnemyUnits.Empty() && units->CatapultUnits.Count() == 2 && units->ArcherUnits().Count() == 4) {
+                Managers::BattleManager::Instance()->StartBattle();
+                HoldArmies(*units);
                 Managers::EnergyManager::Instance()->IncreaseEnergy(Energy);
                 const Core::ObjectReferences& objects = *Core::ObjectReferences::Instance();
-                if (objects.fireVolleyButton->onClick.ListenerCount() == 0) {
-                    objects.fireVolleyButton->onClick.AddListener([] { Managers::UnitManager::Instance()->TryThrowFire(); });
-                }
                 std::printf("battle started\n");
                 PrintButton("grenade", objects.grenadeButton);
                 PrintButton("fire volley", objects.fireVolleyButton);
