@@ -140,6 +140,34 @@ TEST_F(BossTest, ThrowsAtItsTargetInTheFirstBattleFrameThenEveryFiveToSevenSecon
     }
 }
 
+TEST_F(BossTest, ItsGrenadeHurtsOnlyPlayerUnitsWithinOneUnitEachByTheBossesAttack)
+{
+    Unit& boss = Spawn(Prefabs().bossPrefab, {0.0f, 4.0f, 0.0f});
+    Unit& target = Spawn(Prefabs().pawnPrefab, {0.0f, -2.0f, 0.0f});
+    Unit& near = Spawn(Prefabs().pawnPrefab, {0.9f, -2.0f, 0.0f});
+    Unit& far = Spawn(Prefabs().pawnPrefab, {-1.2f, -2.0f, 0.0f});
+    Unit& enemy = Spawn(Prefabs().enemyPawnPrefab, {0.5f, -2.3f, 0.0f});
+    Settle();
+    for (Unit* unit : {&boss, &target, &near, &far, &enemy}) {
+        unit->speed = 0.0f;
+        unit->attackRange = 0.01f;
+    }
+    boss.attack = 12.0f;
+    struct Health {
+        Unit* unit;
+        float before;
+        float lost;
+    };
+    Health healths[] = {{&target, target.currentHealth, 12.0f}, {&near, near.currentHealth, 12.0f}, {&far, far.currentHealth, 0.0f},
+                        {&enemy, enemy.currentHealth, 0.0f}};
+    BattleWithEnergy(0);
+    ASSERT_EQ(boss.TargetUnit(), &target) << "the pawn nearest the boss";
+    ASSERT_TRUE(world.StepUntil([this] { return GrenadesOfRadius(1.0f).front()->hasExploded; }, 300));
+    for (const Health& health : healths) {
+        EXPECT_FLOAT_EQ(health.before - health.unit->currentHealth, health.lost) << health.unit->Object().Name();
+    }
+}
+
 TEST_F(BossTest, ItsCooldownStandsStillWhileTheGameIsPaused)
 {
     Characters::Boss& boss = PlaceBoss();
