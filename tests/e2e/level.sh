@@ -28,21 +28,14 @@ world_point() {
 
 # Holds the left button down along rows of the lower field, half a unit apart, as a finger would.
 drag_placements() {
-    local x y px py first=1
+    local x y px py points=()
     for y in -1.0 -1.5 -2.0 -2.5; do
         for x in -2.5 -2.0 -1.5 -1.0 -0.5 0.0 0.5 1.0 1.5 2.0 2.5; do
             read -r px py < <(world_point "$x" "$y")
-            if ((first)); then
-                xdotool mousemove --window "$window" "$px" "$py" mousedown 1 || fail "xdotool could not press the field"
-                first=0
-            else
-                xdotool mousemove --window "$window" "$px" "$py" || fail "xdotool could not drag over the field"
-            fi
-            # A few frames at each point, so the placement sees the finger there.
-            sleep 0.06
+            points+=("$px,$py")
         done
     done
-    xdotool mouseup 1 || fail "xdotool could not lift the finger"
+    drag_through "${points[*]}"
 }
 
 session_setup level.log "$game" import compare identify python3

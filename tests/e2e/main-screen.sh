@@ -129,3 +129,19 @@ press() {
     echo "Pressing $3 at $x,$y"
     xdotool mousemove --window "$window" "$x" "$y" click 1 || fail "xdotool could not press $3"
 }
+
+# Holds the left button down along the window points "X,Y X,Y ..." ($1), as a finger would.
+drag_through() {
+    local point first=1
+    for point in $1; do
+        if ((first)); then
+            xdotool mousemove --window "$window" "${point%,*}" "${point#*,}" mousedown 1 || fail "xdotool could not press the field"
+            first=0
+        else
+            xdotool mousemove --window "$window" "${point%,*}" "${point#*,}" || fail "xdotool could not drag over the field"
+        fi
+        # A few frames at each point, so the placement sees the finger there.
+        sleep 0.06
+    done
+    xdotool mouseup 1 || fail "xdotool could not lift the finger"
+}

@@ -88,7 +88,7 @@ void BuildEndPanel(Engine::GameObject& canvas, Core::ObjectReferences& objects, 
                             Engine::SpriteLibrary::Get("ui/panel_top_defeat"),   Engine::SpriteLibrary::Get("ui/panel_top_victory"),
                             Engine::SpriteLibrary::Get("ui/cap_defeat"),         Engine::SpriteLibrary::Get("ui/cap_victory")};
     }
-    auto& earnMore = UiFactory::Label(card.Object(), "Earn More Text", Placement::At({0.5f, 0.5f}, {0.0f, -90.0f}, {1100.0f, 90.0f}),
+    auto& earnMore = UiFactory::Label(card.Object(), "Earn More Text", Placement::At({0.5f, 0.5f}, {0.0f, -20.0f}, {1100.0f, 200.0f}),
                                       "EARN MORE", Style::Body);
     // A boss level's panel writes the amount behind a coin.
     earnMore.spriteAsset = std::make_shared<Engine::TextSpriteAsset>(Engine::TextSpriteAsset{{Engine::SpriteLibrary::Get("items/coin")}});
