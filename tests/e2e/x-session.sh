@@ -40,10 +40,11 @@ stop() {
 }
 
 # Xvfb takes the display's lock file itself, so a server that lost the race for a number exits at once
-# and the next number is tried; the lock must name our server before its socket is trusted.
+# and the next number is tried; the lock must name our server before its socket is trusted. Several
+# test runs on one machine each start all their windows at once, so the range is wide.
 start_xvfb() {
     local number lock
-    for number in $(seq 90 99); do
+    for number in $(seq 90 189); do
         lock=/tmp/.X$number-lock
         Xvfb ":$number" -nolisten tcp -screen 0 600x1200x24 >"$out/xvfb.log" 2>&1 &
         xvfb_pid=$!
@@ -131,6 +132,6 @@ session_setup() {
     rm -rf "$out"
     mkdir -p "$out" || fail "cannot create $out"
     data_dir=$(mktemp -d) || fail "cannot create a temporary data folder"
-    start_xvfb || fail "no free X display among :90..:99 (see $out/xvfb.log)"
+    start_xvfb || fail "no free X display among :90..:189 (see $out/xvfb.log)"
     echo "Xvfb is up on $DISPLAY"
 }
