@@ -57,6 +57,11 @@ public:
     Battlefield& operator=(const Battlefield&) = delete;
 
     [[nodiscard]] Engine::Runtime& Runtime() { return _runtime; }
+    // The counting device the scene was loaded with.
+    [[nodiscard]] const Bench::CountingDevice& Device()
+    {
+        return static_cast<const Bench::CountingDevice&>(*_runtime.GetService<Engine::RenderDevice>());
+    }
 
     // Widens the field by the factor: the camera's view and the limits that units are kept within.
     static void Widen(float factor)
@@ -120,7 +125,7 @@ private:
 };
 
 // Splits each frame at the phases: the updates (the battle step with its projectiles), the late updates
-// (the separation pass with the bars), and the drawing.
+// (the separation pass with the bars), the end of the frame (the destroyed objects' removal) and the drawing.
 class FrameSplit {
 public:
     explicit FrameSplit(Engine::Runtime& runtime) : _runtime(runtime)
@@ -146,6 +151,7 @@ public:
         const auto end = Clock::now();
         _battle += Seconds(_marks[0], _marks[1]);
         _separation += Seconds(_marks[2], _marks[3]);
+        _destroy += Seconds(_marks[3], _marks[4]);
         _render += Seconds(_marks[4], end);
         ++_frames;
     }
@@ -155,6 +161,7 @@ public:
         const double frames = std::max(1, _frames);
         state.counters["battle_us"] = _battle / frames * 1e6;
         state.counters["separation_us"] = _separation / frames * 1e6;
+        state.counters["destroy_us"] = _destroy / frames * 1e6;
         state.counters["render_us"] = _render / frames * 1e6;
     }
 
@@ -166,6 +173,7 @@ private:
     Clock::time_point _marks[5];
     double _battle = 0.0;
     double _separation = 0.0;
+    double _destroy = 0.0;
     double _render = 0.0;
     int _frames = 0;
 };
@@ -190,6 +198,8 @@ void BM_BattleFrame(benchmark::State& state)
         split.Step();
     }
     split.Report(state);
+    state.counters["sprites"] = static_cast<double>(field.Device().sprites);
+    state.counters["batches"] = static_cast<double>(field.Device().batches);
     state.counters["units"] = static_cast<double>(Managers::UnitManager::Instance()->Units().Count());
     state.counters["allocs_per_frame"] =
         static_cast<double>(Bench::AllocationCounter::Count() - allocations) / static_cast<double>(state.iterations());
@@ -351,6 +361,7 @@ void BM_NearestEnemy(benchmark::State& state)
 // Clearing a level: every unit's object destroyed in one frame, nobody dying.
 void BM_ClearLevel(benchmark::State& state)
 {
+    std::vector<double> parts(4);
     for (auto _ : state) {
         state.PauseTiming();
         auto field = std::make_unique<Battlefield>();
@@ -361,15 +372,27 @@ void BM_ClearLevel(benchmark::State& state)
                 objects.push_back(&unit->Object());
             }
         }
+        auto split = std::make_unique<FrameSplit>(field->Runtime());
         state.ResumeTiming();
         for (Engine::GameObject* object : objects) {
             Engine::Destroy(object);
         }
-        field->Runtime().Step();
+        split->Step();
         state.PauseTiming();
+        split->Report(state);
+        parts[0] += state.counters["battle_us"];
+        parts[1] += state.counters["separation_us"];
+        parts[2] += state.counters["destroy_us"];
+        parts[3] += state.counters["render_us"];
+        split.reset();
         field.reset();
         state.ResumeTiming();
     }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["battle_us"] = parts[0] / runs;
+    state.counters["separation_us"] = parts[1] / runs;
+    state.counters["destroy_us"] = parts[2] / runs;
+    state.counters["render_us"] = parts[3] / runs;
 }
 
 constexpr auto RealBattle = static_cast<int>(Layout::RealBattle);

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "engine/platform/headless/HeadlessRenderDevice.h"
 #include "engine/render/RenderDevice.h"
 
 #include <cstddef>
+#include <memory>
+#include <string>
 
 namespace Bench {
 
 // Draws nothing and counts what it is asked to draw, so that a benchmark times only what submits the drawing.
+// Its textures have the size of their image, so that sprites are as large, and tiled areas hold as many
+// tiles, as in the window.
 class CountingDevice final : public Engine::RenderDevice {
 public:
     [[nodiscard]] Engine::Vector2 OutputSize() const override { return {1080.0f, 2220.0f}; }
@@ -33,11 +38,18 @@ public:
     {
         return nullptr;
     }
-    [[nodiscard]] std::shared_ptr<Engine::Texture> LoadTexture(const std::string&) override { return nullptr; }
+    [[nodiscard]] std::shared_ptr<Engine::Texture> LoadTexture(const std::string& path) override
+    {
+        return _textures.LoadTexture(path);
+    }
 
     // The last frame's.
     std::size_t batches = 0;
     std::size_t sprites = 0;
+
+private:
+    // Makes the textures, sized from the images' headers as the headless device makes them.
+    Engine::HeadlessRenderDevice _textures{Engine::Vector2{1.0f, 1.0f}};
 };
 
 }
