@@ -38,18 +38,21 @@ Engine::Vector3 OverlapJob::Separate(std::size_t slot) const
     }
     const int cx = grid.CellX(p.x);
     const int cy = grid.CellY(p.y);
-    for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            const int x = cx + dx;
-            const int y = cy + dy;
-            if (x < 0 || y < 0 || x >= grid.Width() || y >= grid.Height()) {
-                continue;
-            }
-            for (const std::uint32_t other : grid.Cell(x, y)) {
+    const int x0 = std::max(cx - 1, 0);
+    const int x1 = std::min(cx + 1, grid.Width() - 1);
+    const int y0 = std::max(cy - 1, 0);
+    const int y1 = std::min(cy + 1, grid.Height() - 1);
+    const std::uint32_t* items = grid.Items();
+    const Engine::Vector3* itemPositions = grid.ItemPositions();
+    for (int x = x0; x <= x1; ++x) {
+        for (int y = y0; y <= y1; ++y) {
+            const std::size_t end = grid.CellEnd(x, y);
+            for (std::size_t k = grid.CellBegin(x, y); k < end; ++k) {
+                const std::uint32_t other = items[k];
                 if (other == slot || IsProjectile[other] != 0) {
                     continue;
                 }
-                const Engine::Vector3 d = p - Positions[other];
+                const Engine::Vector3 d = p - itemPositions[k];
                 const float reach = r + Radii[other] - overlapThreshold;
                 // Most candidates are plainly out of reach; only the others pay for the root.
                 if (!(d.SqrMagnitude() < reach * reach * CandidateSlack)) {

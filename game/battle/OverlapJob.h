@@ -19,6 +19,7 @@ struct OverlapJob {
     const Engine::Vector3* Positions = nullptr;
     Engine::Vector3* NewPositions = nullptr;
     const float* Radii = nullptr;
+    // Built over Positions: the search reads the neighbours' positions from it.
     const SpatialGrid* PositionMap = nullptr;
     const std::uint8_t* IsProjectile = nullptr;
     const Engine::Vector3* ObstaclePositions = nullptr;

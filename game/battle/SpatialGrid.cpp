@@ -16,6 +16,7 @@ bool Usable(const Engine::Vector3& p) { return std::isfinite(p.x) && std::isfini
 void SpatialGrid::Build(const Engine::Vector3* positions, std::size_t count, float minCellSize, const std::uint8_t* skip)
 {
     _items.clear();
+    _itemPositions.clear();
     _cellOfItem.assign(count, Outside);
     float minX = std::numeric_limits<float>::max();
     float minY = minX;
@@ -26,6 +27,8 @@ void SpatialGrid::Build(const Engine::Vector3* positions, std::size_t count, flo
         if ((skip != nullptr && skip[i] != 0) || !Usable(positions[i])) {
             continue;
         }
+        // Marks the item as in; its cell comes below.
+        _cellOfItem[i] = 0;
         minX = std::min(minX, positions[i].x);
         minY = std::min(minY, positions[i].y);
         maxX = std::max(maxX, positions[i].x);
@@ -56,7 +59,7 @@ void SpatialGrid::Build(const Engine::Vector3* positions, std::size_t count, flo
     const std::size_t cells = static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height);
     _cellStart.assign(cells + 1, 0);
     for (std::size_t i = 0; i < count; ++i) {
-        if ((skip != nullptr && skip[i] != 0) || !Usable(positions[i])) {
+        if (_cellOfItem[i] == Outside) {
             continue;
         }
         const int cx = std::clamp(CellX(positions[i].x), 0, _width - 1);
@@ -69,34 +72,19 @@ void SpatialGrid::Build(const Engine::Vector3* positions, std::size_t count, flo
         _cellStart[c + 1] += _cellStart[c];
     }
     _items.resize(used);
+    _itemPositions.resize(used);
     // The counts become write cursors, then are restored by the last pass over the cells.
     for (std::size_t i = 0; i < count; ++i) {
         if (_cellOfItem[i] != Outside) {
-            _items[_cellStart[_cellOfItem[i]]++] = static_cast<std::uint32_t>(i);
+            const std::uint32_t place = _cellStart[_cellOfItem[i]]++;
+            _items[place] = static_cast<std::uint32_t>(i);
+            _itemPositions[place] = positions[i];
         }
     }
     for (std::size_t c = cells; c > 0; --c) {
         _cellStart[c] = _cellStart[c - 1];
     }
     _cellStart[0] = 0;
-}
-
-int SpatialGrid::CellX(float x) const
-{
-    const double cell = std::floor((static_cast<double>(x) - _originX) / _cellSize);
-    return static_cast<int>(std::clamp(cell, -1e9, 1e9));
-}
-
-int SpatialGrid::CellY(float y) const
-{
-    const double cell = std::floor((static_cast<double>(y) - _originY) / _cellSize);
-    return static_cast<int>(std::clamp(cell, -1e9, 1e9));
-}
-
-std::span<const std::uint32_t> SpatialGrid::Cell(int cellX, int cellY) const
-{
-    const auto index = static_cast<std::size_t>(cellY) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(cellX);
-    return {_items.data() + _cellStart[index], _items.data() + _cellStart[index + 1]};
 }
 
 }

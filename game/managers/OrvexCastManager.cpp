@@ -259,7 +259,6 @@ void OrvexCastManager::CopySlots()
             continue;
         }
         _positions[_slotCount] = position;
-        _newPositions[_slotCount] = position;
         _radii[_slotCount] = managed.radius;
         _isProjectile[_slotCount] = managed.isProjectile ? 1 : 0;
         if (!managed.isProjectile && managed.radius > _largestRadius) {
