@@ -8,9 +8,16 @@
 #include "engine/render/WorldView.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Engine {
+namespace {
+
+// More sorting orders than this in one frame are left to a plain sort.
+constexpr std::size_t MaxCountedOrders = 16;
+
+}
 
 WorldRenderer::WorldRenderer(Runtime& runtime)
     : _runtime(runtime),
@@ -51,7 +58,7 @@ void WorldRenderer::Draw(const Camera& camera, RenderDevice& device)
     if (!view) {
         return;
     }
-    Sort(*_renderers, _entries);
+    Sort(*_renderers, _entries, _scratch);
     _batch.Begin(device);
     for (const Entry& entry : _entries) {
         entry.renderer->Render(*view, _batch);
@@ -64,8 +71,9 @@ void WorldRenderer::Draw(const Camera& camera, RenderDevice& device)
 std::vector<const Renderer*> WorldRenderer::DrawOrder()
 {
     std::vector<Entry> entries;
+    std::vector<Entry> scratch;
     if (Runtime::HasCurrent()) {
-        Sort(*LiveList<Renderer>::Of(Runtime::Current()), entries);
+        Sort(*LiveList<Renderer>::Of(Runtime::Current()), entries, scratch);
     }
     std::vector<const Renderer*> order;
     order.reserve(entries.size());
@@ -75,7 +83,7 @@ std::vector<const Renderer*> WorldRenderer::DrawOrder()
     return order;
 }
 
-void WorldRenderer::Sort(LiveList<Renderer>& renderers, std::vector<Entry>& entries)
+void WorldRenderer::Sort(LiveList<Renderer>& renderers, std::vector<Entry>& entries, std::vector<Entry>& scratch)
 {
     entries.clear();
     renderers.ForEach([&entries](const Renderer& renderer) {
@@ -93,8 +101,47 @@ void WorldRenderer::Sort(LiveList<Renderer>& renderers, std::vector<Entry>& entr
         }
         return a.sequence < b.sequence;
     };
-    if (!std::is_sorted(entries.begin(), entries.end(), before)) {
-        std::sort(entries.begin(), entries.end(), before);
+    if (std::is_sorted(entries.begin(), entries.end(), before)) {
+        return;
+    }
+    // The live list comes oldest first and a scene uses few sorting orders: a counting sort by order keeps
+    // each order's renderers oldest first, and only an order whose depths differ needs sorting within.
+    std::array<int, MaxCountedOrders> orders{};
+    std::array<std::size_t, MaxCountedOrders + 1> starts{};
+    std::size_t distinct = 0;
+    for (const Entry& entry : entries) {
+        const auto found = std::lower_bound(orders.begin(), orders.begin() + distinct, entry.sortingOrder);
+        const auto index = static_cast<std::size_t>(found - orders.begin());
+        if (index == distinct || *found != entry.sortingOrder) {
+            if (distinct == MaxCountedOrders) {
+                std::sort(entries.begin(), entries.end(), before);
+                return;
+            }
+            std::move_backward(found, orders.begin() + distinct, orders.begin() + distinct + 1);
+            std::move_backward(starts.begin() + index + 1, starts.begin() + distinct + 1, starts.begin() + distinct + 2);
+            *found = entry.sortingOrder;
+            starts[index + 1] = 0;
+            ++distinct;
+        }
+        ++starts[index + 1];
+    }
+    for (std::size_t order = 0; order < distinct; ++order) {
+        starts[order + 1] += starts[order];
+    }
+    scratch.resize(entries.size());
+    std::array<std::size_t, MaxCountedOrders> cursors{};
+    std::copy(starts.begin(), starts.begin() + distinct, cursors.begin());
+    for (const Entry& entry : entries) {
+        const auto found = std::lower_bound(orders.begin(), orders.begin() + distinct, entry.sortingOrder);
+        scratch[cursors[static_cast<std::size_t>(found - orders.begin())]++] = entry;
+    }
+    entries.swap(scratch);
+    for (std::size_t order = 0; order < distinct; ++order) {
+        const auto first = entries.begin() + static_cast<std::ptrdiff_t>(starts[order]);
+        const auto last = entries.begin() + static_cast<std::ptrdiff_t>(starts[order + 1]);
+        if (!std::is_sorted(first, last, before)) {
+            std::sort(first, last, before);
+        }
     }
 }
 

@@ -43,12 +43,13 @@ private:
         std::uint64_t sequence;
     };
 
-    // Fills the list (keeping its storage) with the live renderers in drawing order.
-    static void Sort(LiveList<Renderer>& renderers, std::vector<Entry>& entries);
+    // Fills the list (keeping its storage, and that of the scratch list) with the live renderers in drawing order.
+    static void Sort(LiveList<Renderer>& renderers, std::vector<Entry>& entries, std::vector<Entry>& scratch);
 
     Runtime& _runtime;
     std::shared_ptr<LiveList<Renderer>> _renderers;
     std::vector<Entry> _entries;
+    std::vector<Entry> _scratch;
     SpriteBatch _batch;
     int _handler;
 };
