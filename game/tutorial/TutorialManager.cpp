@@ -1,26 +1,351 @@
 #include "game/tutorial/TutorialManager.h"
 
+#include "engine/core/Time.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "game/core/NumericConstants.h"
+#include "game/core/references/ObjectReferences.h"
 #include "game/managers/BattleManager.h"
 #include "game/managers/GameManager.h"
+#include "game/managers/SaveManager.h"
+#include "game/managers/UpgradeGridManager.h"
+#include "game/systems/LevelCreatorSystem.h"
+#include "game/tutorial/Highlighter.h"
+#include "game/tutorial/LoadedUpgradeGrid.h"
+#include "game/tutorial/PlacementPointer.h"
+#include "game/tutorial/TutorialPointer.h"
+#include "game/tutorial/TutorialTriggers.h"
+
+#include <algorithm>
+#include <exception>
 
 namespace Tutorial {
+namespace {
 
-void TutorialManager::OnUnitPlaced(int) {}
+void Show(const Engine::Handle<Engine::GameObject>& object, bool shown)
+{
+    if (Engine::GameObject* target = object.Get()) {
+        target->SetActive(shown);
+    }
+}
 
-void TutorialManager::OnUnitDeleted() {}
+template <class T>
+void ShowObjectOf(const Engine::Handle<T>& component, bool shown)
+{
+    if (T* target = component.Get()) {
+        target->Object().SetActive(shown);
+    }
+}
+
+void SetInteractable(const Engine::Handle<Engine::Button>& button, bool interactable)
+{
+    if (Engine::Button* target = button.Get()) {
+        target->SetInteractable(interactable);
+    }
+}
+
+}
+
+void TutorialManager::Start()
+{
+    Show(tutorialStuffContainer, true);
+    Guarded("the tutorial's start", [this] {
+        const Managers::SaveManager* saves = Managers::SaveManager::Instance();
+        const auto record = saves != nullptr ? saves->LoadTutorialState() : std::nullopt;
+        if (record) {
+            SetTutorialState(*record);
+        } else {
+            StartTutorial();
+        }
+    });
+}
+
+void TutorialManager::Update()
+{
+    if (_frozenForGrenade && !GrenadeLessonCanRun()) {
+        Guarded("the grenade lesson", [this] { DropGrenadeLesson(); });
+    }
+}
+
+void TutorialManager::OnDestroy()
+{
+    DisarmAll();
+    Core::Singleton<TutorialManager>::OnDestroy();
+}
+
+void TutorialManager::SetRaycasts(Engine::CanvasGroup* group, bool blocks)
+{
+    if (group != nullptr) {
+        group->blocksRaycasts = blocks;
+    }
+}
+
+void TutorialManager::Raycasts(bool blocks) const { SetRaycasts(highlighterCanvasGroup.Get(), blocks); }
+
+void TutorialManager::ShowCurrentStep(bool isPanel)
+{
+    if (!InList(_currentStep)) {
+        return;
+    }
+    const TutorialStep step = tutorialSteps[static_cast<std::size_t>(_currentStep)];
+    Engine::Log::Info("Tutorial step " + std::to_string(_currentStep) + ": " + step.eventTrigger);
+    if (Engine::Text* label = instructionText.Get()) {
+        label->SetText(step.instruction);
+    }
+    if (Highlighter* overlay = highlighter.Get()) {
+        overlay->HighlightObject(step.highlightObject.Get(), step.eventTrigger, isPanel);
+    }
+    ShowPointerAnimation(step);
+}
+
+void TutorialManager::NextStep()
+{
+    ++_currentStep;
+    ShowCurrentStep(false);
+    SaveProgress();
+}
+
+void TutorialManager::StepPastWithoutShowing()
+{
+    ++_currentStep;
+    if (Engine::Text* label = instructionText.Get()) {
+        label->SetText("");
+    }
+    if (Highlighter* overlay = highlighter.Get()) {
+        overlay->DisableHighlight();
+    }
+    ShowObjectOf(tutorialPointer, false);
+    SaveProgress();
+}
+
+void TutorialManager::InsertStep(TutorialStep step)
+{
+    const int at = std::clamp(_currentStep, 0, static_cast<int>(tutorialSteps.size()));
+    _currentStep = at;
+    tutorialSteps.insert(tutorialSteps.begin() + at, std::move(step));
+}
+
+void TutorialManager::SaveProgress() const
+{
+    if (Managers::SaveManager* saves = Managers::SaveManager::Instance()) {
+        saves->SaveTutorialState(GetTutorialState());
+    }
+}
 
 TutorialState TutorialManager::GetTutorialState() const
 {
     TutorialState state;
+    state.currentStep = _currentStep;
     state.tutorialActive = tutorialActive;
+    state.waitingForBattleStart = _waitingForBattleStart;
+    state.waitingForEnergy = _waitingForEnergy;
+    state.waitingForGrenadeThrow = _waitingForGrenadeThrow;
+    state.waitingForEndGame = _waitingForEndGame;
+    state.waitingForUpgrade = _waitingForUpgrade;
+    state.waitingForGrenadeExplosion = _waitingForGrenadeExplosion;
+    state.isFirstGrenadeThrow = isFirstGrenadeThrow;
     state.teachingUpgrade = teachingUpgrade;
     if (const Managers::GameManager* game = Managers::GameManager::Instance()) {
         state.lastGameState = static_cast<int>(game->CurrentState());
     }
-    if (const Managers::BattleManager* battle = Managers::BattleManager::Instance()) {
-        state.battleStarted = battle->BattleStarted();
-    }
+    const Managers::BattleManager* battle = Managers::BattleManager::Instance();
+    state.battleStarted = _restoredBattleStarted || (battle != nullptr && battle->BattleStarted());
+    state.wasGrenadeTaught = _wasGrenadeTaught;
     return state;
+}
+
+void TutorialManager::OnHighlightedObjectClicked(const std::string& eventTrigger)
+{
+    if (!Reacts() || !InList(_currentStep) || tutorialSteps[static_cast<std::size_t>(_currentStep)].eventTrigger != eventTrigger) {
+        return;
+    }
+    Guarded("a tap on the highlight", [this, &eventTrigger] {
+        const std::string trigger = eventTrigger;
+        HandleCustomEvent(trigger);
+        // The upgrade menu's reaction has already moved past its step while the menu loads.
+        if (trigger != TutorialTriggers::UpgradesTabClicked && trigger != TutorialTriggers::OnUpgradeMenu) {
+            NextStep();
+        }
+    });
+}
+
+void TutorialManager::OnUnitPlaced(int usedCapacity)
+{
+    if (!Reacts() || !InList(_currentStep)) {
+        return;
+    }
+    const TutorialStep entry = tutorialSteps[static_cast<std::size_t>(_currentStep)];
+    Guarded("a placement", [this, &entry, usedCapacity] {
+        PlacementPointer* placement = placementPointer.Get();
+        if (_isFirstUnit) {
+            ShowObjectOf(tutorialPointer, false);
+            HandleCustomEvent(entry.eventTrigger);
+            NextStep();
+            Raycasts(true);
+            _isFirstUnit = false;
+            ++_unitIndex;
+            if (placement != nullptr) {
+                placement->ShowPlacementAnimation(_unitIndex, true);
+                ShowObjectOf(placement->pointerRect, false);
+            }
+            if (Managers::BattleManager* battle = Managers::BattleManager::Instance()) {
+                battle->DeselectCurrentButton();
+            }
+            Show(pawnBlocker, false);
+        } else {
+            ++_unitIndex;
+            if (placement != nullptr) {
+                placement->ShowPlacementAnimation(_unitIndex, false);
+            }
+        }
+        if (usedCapacity == Core::NumericConstants::TutorialUnitCapacity) {
+            HandleCustomEvent(entry.eventTrigger);
+            NextStep();
+            if (placement != nullptr) {
+                ShowObjectOf(placement->pointerRect, false);
+            }
+            Raycasts(false);
+            Show(clickBuffer, false);
+            Show(backgroundPanel, false);
+            ArmBattleStartWait();
+        }
+    });
+}
+
+void TutorialManager::OnUnitDeleted()
+{
+    if (!Reacts() || !InList(_currentStep)) {
+        return;
+    }
+    Guarded("a deletion", [this] {
+        HandleCustomEvent(tutorialSteps[static_cast<std::size_t>(_currentStep)].eventTrigger);
+        NextStep();
+    });
+}
+
+void TutorialManager::SetCurrentStep(int stepIndex)
+{
+    if (!InList(stepIndex)) {
+        Engine::Log::Error("Invalid step index");
+        return;
+    }
+    _currentStep = stepIndex;
+    ShowCurrentStep(false);
+}
+
+void TutorialManager::RestartTutorial()
+{
+    _currentStep = 0;
+    StartTutorial();
+}
+
+void TutorialManager::SetButtonAvailability(bool isAvailable)
+{
+    const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
+    if (objects == nullptr) {
+        return;
+    }
+    SetInteractable(objects->archerButton, isAvailable);
+    SetInteractable(objects->catapultButton, isAvailable);
+    ShowObjectOf(objects->goBackButton, isAvailable);
+    Show(objects->adEnergyButtonContainer, isAvailable);
+}
+
+void TutorialManager::SetBottomTabButtonAvailability(bool status)
+{
+    const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
+    if (objects == nullptr) {
+        return;
+    }
+    SetInteractable(objects->upgradesTabButton, status);
+    SetInteractable(objects->mainMenuTabButton, status);
+    SetInteractable(objects->bossTabButton, status);
+}
+
+void TutorialManager::StartTutorial()
+{
+    tutorialActive = true;
+    SetButtonAvailability(false);
+    const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
+    if (objects != nullptr) {
+        Show(objects->catapultButtonContainer, false);
+    }
+    if (Systems::LevelCreatorSystem* levels = Systems::LevelCreatorSystem::Instance()) {
+        levels->PlayButtonOnClick();
+    }
+    if (objects != nullptr) {
+        SetInteractable(objects->battleButton, false);
+    }
+    ShowObjectOf(highlighter, true);
+    Show(capacityHighlighter, true);
+    Show(backgroundPanel, true);
+    ShowCurrentStep(false);
+}
+
+void TutorialManager::EndTutorial()
+{
+    tutorialActive = false;
+    if (Engine::Text* label = instructionText.Get()) {
+        label->SetText("");
+    }
+    if (Highlighter* overlay = highlighter.Get()) {
+        overlay->DisableHighlight();
+    }
+    Show(tutorialStuffContainer, false);
+    SetButtonAvailability(true);
+    if (const Core::ObjectReferences* objects = Core::ObjectReferences::Instance()) {
+        Show(objects->catapultButtonContainer, true);
+        ShowObjectOf(objects->deleteButton, true);
+    }
+    if (Managers::SaveManager* saves = Managers::SaveManager::Instance()) {
+        saves->SetFirstTime();
+    }
+}
+
+void TutorialManager::Guarded(const char* what, const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const std::exception& failure) {
+        Abandon(what, failure.what());
+    } catch (...) {
+        Abandon(what, "an unknown error");
+    }
+}
+
+void TutorialManager::Abandon(const std::string& what, const std::string& error)
+{
+    if (_abandoned) {
+        return;
+    }
+    _abandoned = true;
+    Engine::Log::Error("The tutorial failed at " + what + " (" + error + "); it ends and the game goes on without it.");
+    DisarmAll();
+    _frozenForGrenade = false;
+    Engine::Time::SetTimeScale(1.0f);
+    SetGrenadeTeaching(false, false);
+    teachingUpgrade = false;
+    SetBottomTabButtonAvailability(true);
+    if (Managers::UpgradeGridManager* grid = LoadedUpgradeGrid::Find()) {
+        if (Engine::ScrollView* scroll = grid->scrollRect.Get()) {
+            scroll->vertical = true;
+        }
+        grid->CheckContainerInteractable();
+    }
+    if (const Core::ObjectReferences* objects = Core::ObjectReferences::Instance()) {
+        SetInteractable(objects->battleButton, true);
+        SetInteractable(objects->settingsButton, true);
+    }
+    ShowObjectOf(startBattleWhenReadyText, false);
+    try {
+        EndTutorial();
+    } catch (const std::exception& failure) {
+        Engine::Log::Error(std::string("The tutorial could not tidy up after its failure: ") + failure.what());
+    }
 }
 
 }

@@ -13,18 +13,7 @@ deadline=$((SECONDS + 260))
 
 # A new player's wallet.
 start_wallet=500
-# Half the view's height in world units.
-camera_size=6
-
 same() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a + 0 == b + 0) }'; }
-
-# Prints the window point of a world point on the battlefield.
-world_point() {
-    local w h
-    read -r _ _ w h < <(window_geometry)
-    awk -v w="$w" -v h="$h" -v x="$1" -v y="$2" -v size="$camera_size" \
-        'BEGIN { k = h / (2 * size); printf "%d %d\n", w / 2 + x * k + 0.5, h / 2 - y * k + 0.5 }'
-}
 
 # Holds the left button down along rows of the lower field, half a unit apart, as a finger would.
 drag_placements() {

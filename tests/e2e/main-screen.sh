@@ -122,6 +122,17 @@ canvas_point() {
         'BEGIN { s = sqrt((w / rw) * (h / rh)); printf "%d %d\n", w / 2 + x * s + 0.5, h - anchor * h - y * s + 0.5 }'
 }
 
+# Half the view's height in world units.
+camera_size=6
+
+# Prints the window point of a world point on the battlefield.
+world_point() {
+    local w h
+    read -r _ _ w h < <(window_geometry)
+    awk -v w="$w" -v h="$h" -v x="$1" -v y="$2" -v size="$camera_size" \
+        'BEGIN { k = h / (2 * size); printf "%d %d\n", w / 2 + x * k + 0.5, h / 2 - y * k + 0.5 }'
+}
+
 # Clicks the canvas point ($1, $2, anchor $4) of canvas_point; $3 names it.
 press() {
     local x y

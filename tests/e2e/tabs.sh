@@ -10,7 +10,9 @@ game=${1:?usage: tabs.sh <skirmish binary> [output folder]}
 out=${2:-$PWD/e2e_tabs}
 deadline=$((SECONDS + 120))
 
-session_setup game.log "$game" import compare identify
+session_setup game.log "$game" import compare identify python3
+# A returning player: the tutorial is over.
+seed_store FirstTime 0
 open_main_menu "$game"
 
 click "$upgrades_tab_x" "the upgrades tab"

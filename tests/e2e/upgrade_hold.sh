@@ -21,6 +21,8 @@ wanted_level=3
 wanted_wallet=16
 
 session_setup game.log "$game" import compare identify python3
+# A returning player: the tutorial is over.
+seed_store FirstTime 0
 open_main_menu "$game"
 
 click "$upgrades_tab_x" "the upgrades tab"

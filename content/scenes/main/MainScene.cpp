@@ -30,6 +30,7 @@ void Build(Engine::Scene&)
     BuildCoinFlight(canvas, objects);
     BuildEndPanel(canvas, objects, components);
     BuildSettingsPanel(canvas, objects);
+    BuildTutorial(objects, components);
 #ifndef NDEBUG
     BuildTesterPanel(canvas, objects);
 #endif

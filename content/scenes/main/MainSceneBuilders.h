@@ -33,6 +33,8 @@ void BuildSetupPanel(Engine::GameObject& canvas, Core::ObjectReferences& objects
 void BuildSkillArea(Engine::GameObject& canvas, Core::ObjectReferences& objects);
 void BuildEndPanel(Engine::GameObject& canvas, Core::ObjectReferences& objects, Core::ComponentReferences& components);
 void BuildSettingsPanel(Engine::GameObject& canvas, Core::ObjectReferences& objects);
+// Needs the set-up panel and the main menu built: its steps point at their buttons.
+void BuildTutorial(Core::ObjectReferences& objects, Core::ComponentReferences& components);
 #ifndef NDEBUG
 // Needs the main menu built: its opener sits over the title.
 void BuildTesterPanel(Engine::GameObject& canvas, Core::ObjectReferences& objects);

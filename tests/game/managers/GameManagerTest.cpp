@@ -182,11 +182,13 @@ TEST_P(StartUpTest, EntersTheMainMenuUnlessTheTutorialTakesOver)
     Engine::Preferences::SetInt("FirstTime", c.firstRun ? 1 : 0);
     Engine::Preferences::SetInt("CurrentLevel", c.level);
     world.LoadScene(1);
-    Tutorial::TutorialManager* tutorial = nullptr;
-    if (c.tutorialInScene) {
-        tutorial = &Engine::GameObject::Create("Tutorial").AddComponent<Tutorial::TutorialManager>();
-        tutorial->SetEnabled(false);
-        Core::ComponentReferences::Instance()->tutorialManager = tutorial;
+    auto& reference = Core::ComponentReferences::Instance()->tutorialManager;
+    Engine::Component* tutorial = reference.Get();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_FALSE(tutorial->Enabled()) << "disabled in the scene";
+    if (!c.tutorialInScene) {
+        reference = nullptr;
+        tutorial = nullptr;
     }
     world.Step(2);
 

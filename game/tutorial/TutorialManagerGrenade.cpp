@@ -1,0 +1,159 @@
+#include "game/tutorial/TutorialManager.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/characters/Hero.h"
+#include "game/characters/Unit.h"
+#include "game/core/references/ObjectReferences.h"
+#include "game/managers/GameManager.h"
+#include "game/managers/UnitManager.h"
+#include "game/tutorial/Highlighter.h"
+#include "game/tutorial/TutorialTriggers.h"
+
+namespace Tutorial {
+namespace {
+
+using Managers::GameManager;
+
+std::vector<const Characters::Unit*> LiveEnemies()
+{
+    std::vector<const Characters::Unit*> enemies;
+    if (const Managers::UnitManager* units = Managers::UnitManager::Instance()) {
+        for (const Characters::Unit* enemy : units->EnemyUnits) {
+            if (enemy != nullptr && !enemy->isUnitDead) {
+                enemies.push_back(enemy);
+            }
+        }
+    }
+    return enemies;
+}
+
+bool HeroAlive()
+{
+    const Managers::UnitManager* units = Managers::UnitManager::Instance();
+    return units != nullptr && units->hero && !units->isHeroDead;
+}
+
+bool InBattle()
+{
+    const GameManager* game = GameManager::Instance();
+    const GameManager::GameState state = game != nullptr ? game->CurrentState() : GameManager::GameState::MainMenu;
+    return state == GameManager::GameState::Battle || state == GameManager::GameState::BossBattle;
+}
+
+void SetSettingsInteractable(bool interactable)
+{
+    const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
+    if (Engine::Button* settings = objects != nullptr ? objects->settingsButton.Get() : nullptr) {
+        settings->SetInteractable(interactable);
+    }
+}
+
+void Show(const Engine::Handle<Engine::GameObject>& object, bool shown)
+{
+    if (Engine::GameObject* target = object.Get()) {
+        target->SetActive(shown);
+    }
+}
+
+Engine::Handle<Engine::GameObject> GrenadeButtonContainer()
+{
+    const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
+    return objects != nullptr ? objects->grenadeButtonContainer : Engine::Handle<Engine::GameObject>{};
+}
+
+}
+
+bool TutorialManager::GrenadeSkillReady() { return false; }
+
+void TutorialManager::SetGrenadeTeaching(bool, bool) {}
+
+bool TutorialManager::GrenadeLessonCanRun() const { return GrenadeSkillReady() && HeroAlive() && InBattle() && !LiveEnemies().empty(); }
+
+void TutorialManager::TeachSkillUsage()
+{
+    if (isFirstGrenadeThrow) {
+        InsertStep({"You now have enough energy to use the grenade skill. Give it a try.", GrenadeButtonContainer(),
+                    TutorialTriggers::GrenadeTapped});
+        ArmGrenadeThrowWait(false);
+        SetGrenadeTeaching(true, false);
+        isFirstGrenadeThrow = false;
+    } else {
+        InsertStep({"You can also manually target enemies using the grenade skill by dragging your finger.", GrenadeButtonContainer(),
+                    TutorialTriggers::GrenadeDragged});
+        if (const Engine::Image* image = backgroundImage.Get()) {
+            _bgImageDefaultColor = image->GetColor();
+        }
+        SetGrenadeTeaching(false, true);
+        ArmGrenadeThrowWait(true);
+    }
+    ShowCurrentStep(false);
+}
+
+void TutorialManager::FinishGrenadeThrow(bool manual)
+{
+    _frozenForGrenade = false;
+    SetSettingsInteractable(true);
+    if (!manual) {
+        HandleCustomEvent(TutorialTriggers::GrenadeTapped);
+        ++_currentStep;
+        return;
+    }
+    if (Engine::Image* image = backgroundImage.Get()) {
+        image->SetColor(_bgImageDefaultColor);
+    }
+    HandleCustomEvent(TutorialTriggers::GrenadeDragged);
+    _wasGrenadeTaught = true;
+    ++_currentStep;
+    SaveProgress();
+    ShowCurrentStep(false);
+    // Without this the tutorial would wait for a restart to reach the upgrade lesson.
+    ArmBattleEndWait();
+}
+
+void TutorialManager::DropGrenadeLesson()
+{
+    if (_frozenForGrenade) {
+        ++_currentStep;
+        if (Engine::Image* image = backgroundImage.Get(); image != nullptr && !isFirstGrenadeThrow) {
+            image->SetColor(_bgImageDefaultColor);
+        }
+    }
+    _frozenForGrenade = false;
+    Disarm(_grenadeThrowWait);
+    SetSettingsInteractable(true);
+    SetGrenadeTeaching(false, false);
+    if (Engine::Text* label = instructionText.Get()) {
+        label->SetText("");
+    }
+    if (Highlighter* overlay = highlighter.Get()) {
+        overlay->Object().SetActive(false);
+    }
+    Show(backgroundPanel, false);
+    if (TutorialPointer* hand = tutorialPointer.Get()) {
+        hand->Object().SetActive(false);
+    }
+    Engine::Time::SetTimeScale(1.0f);
+    ArmBattleEndWait();
+}
+
+void TutorialManager::ShowDragHint(TutorialPointer& hand, Engine::Vector2 start)
+{
+    const auto enemies = LiveEnemies();
+    const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
+    const Engine::Camera* camera = objects != nullptr ? objects->mainCamera.Get() : nullptr;
+    if (enemies.empty() || camera == nullptr) {
+        hand.Object().SetActive(false);
+        return;
+    }
+    hand.Object().SetActive(true);
+    const int pick = Engine::Random::Range(0, static_cast<int>(enemies.size()));
+    const Engine::Vector3 enemy = enemies[static_cast<std::size_t>(pick)]->GetTransform().Position();
+    hand.ShowDragAnimation(start, camera->WorldToScreenPoint(enemy), {enemy.x, enemy.y});
+}
+
+}
