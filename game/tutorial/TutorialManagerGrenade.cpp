@@ -11,6 +11,7 @@
 #include "game/core/references/ObjectReferences.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/UnitManager.h"
+#include "game/systems/GrenadeSkillSystem.h"
 #include "game/tutorial/Highlighter.h"
 #include "game/tutorial/TutorialTriggers.h"
 
@@ -68,9 +69,15 @@ Engine::Handle<Engine::GameObject> GrenadeButtonContainer()
 
 }
 
-bool TutorialManager::GrenadeSkillReady() { return false; }
+bool TutorialManager::GrenadeSkillReady() { return Systems::GrenadeSkillSystem::Instance() != nullptr; }
 
-void TutorialManager::SetGrenadeTeaching(bool, bool) {}
+void TutorialManager::SetGrenadeTeaching(bool automatic, bool manual)
+{
+    if (Systems::GrenadeSkillSystem* grenade = Systems::GrenadeSkillSystem::Instance()) {
+        grenade->IsTeachingAutoTargeting = automatic;
+        grenade->IsTeachingManualTargeting = manual;
+    }
+}
 
 bool TutorialManager::GrenadeLessonCanRun() const { return GrenadeSkillReady() && HeroAlive() && InBattle() && !LiveEnemies().empty(); }
 

@@ -7,6 +7,7 @@
 #include "game/managers/EnergyManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/UpgradeGridManager.h"
+#include "game/systems/GrenadeSkillSystem.h"
 #include "game/tutorial/TutorialTriggers.h"
 
 namespace Tutorial {
@@ -122,11 +123,17 @@ void TutorialManager::ArmBattleEndWait()
               [this] { HandleCustomEvent(TutorialTriggers::BattleEnded); });
 }
 
-void TutorialManager::ArmGrenadeThrowWait(bool)
+void TutorialManager::ArmGrenadeThrowWait(bool manual)
 {
     if (const Core::ObjectReferences* objects = Core::ObjectReferences::Instance()) {
         SetInteractable(objects->settingsButton, false);
     }
+    Systems::GrenadeSkillSystem* grenade = Systems::GrenadeSkillSystem::Instance();
+    if (grenade == nullptr) {
+        return;
+    }
+    Arm<bool>(_grenadeThrowWait, _waitingForGrenadeThrow, *grenade, manual ? grenade->OnGrenadeThrownManual : grenade->OnGrenadeThrownAuto,
+              [](bool thrown) { return thrown; }, [this, manual] { FinishGrenadeThrow(manual); });
 }
 
 void TutorialManager::ArmUpgradeWait(Managers::UpgradeGridManager& grid)

@@ -11,6 +11,7 @@
 #include "game/core/references/ObjectReferences.h"
 #include "game/managers/BattleManager.h"
 #include "game/managers/UpgradeGridManager.h"
+#include "game/systems/GrenadeTargetingVisuals.h"
 #include "game/tutorial/LoadedUpgradeGrid.h"
 #include "game/tutorial/PointerMotion.h"
 #include "game/ui/UpgradeContainer.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr std::size_t PressingHand = 1;
 constexpr float DragScale = 1.2f;
 constexpr float DragScaleSeconds = 0.5f;
+constexpr float AimPreviewRadius = 0.7f;
 
 Engine::Vector3 ScreenPositionOf(const Engine::GameObject& object)
 {
@@ -129,7 +131,11 @@ void TutorialPointer::ShowDragAnimation(Engine::Vector2 startPosition, Engine::V
     if (hand == nullptr) {
         return;
     }
-    static_cast<void>(actualPos);
+    const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
+    const Engine::GameObject* hero = objects != nullptr ? objects->hero.Get() : nullptr;
+    if (Systems::GrenadeTargetingVisuals* preview = Systems::GrenadeTargetingVisuals::Instance(); preview != nullptr && hero != nullptr) {
+        preview->ShowTargeting(hero->GetTransform().Position(), {actualPos.x, actualPos.y, 0.0f}, AimPreviewRadius, false);
+    }
     UseSprite(PressingHand);
     hand->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     const Engine::Vector2 offset = GetScaledPointerOffset();

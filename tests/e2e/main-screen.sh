@@ -91,13 +91,13 @@ left_splash() { ! below "$(difference "$out/1-splash.png" "$1")" "$clearly_diffe
 upgrades_open() { ! below "$(difference "$out/2-main-menu.png" "$1")" "$clearly_different"; }
 main_menu_back() { below "$(difference "$out/2-main-menu.png" "$1")" "$nearly_same"; }
 
-# Prints a stored value, or 0 while the store has none.
+# Prints a stored value, or $2 (0 unless given) while the store has none.
 stored() {
-    python3 - "$data_dir/preferences.json" "$1" <<'PY' 2>/dev/null || echo 0
+    python3 - "$data_dir/preferences.json" "$1" "${2:-0}" <<'PY' 2>/dev/null || echo "${2:-0}"
 import json, sys
 entries = json.load(open(sys.argv[1]))["entries"]
 entry = entries.get(sys.argv[2]) if isinstance(entries, dict) else None
-print(entry["value"] if entry else 0)
+print(entry["value"] if entry else sys.argv[3])
 PY
 }
 
@@ -131,6 +131,14 @@ world_point() {
     read -r _ _ w h < <(window_geometry)
     awk -v w="$w" -v h="$h" -v x="$1" -v y="$2" -v size="$camera_size" \
         'BEGIN { k = h / (2 * size); printf "%d %d\n", w / 2 + x * k + 0.5, h / 2 - y * k + 0.5 }'
+}
+
+# Prints the window point of a canvas point given in reference units from the top centre of the canvas.
+canvas_point_from_top() {
+    local w h
+    read -r _ _ w h < <(window_geometry)
+    awk -v w="$w" -v h="$h" -v x="$1" -v y="$2" -v rw="$reference_width" -v rh="$reference_height" \
+        'BEGIN { s = sqrt((w / rw) * (h / rh)); printf "%d %d\n", w / 2 + x * s + 0.5, y * s + 0.5 }'
 }
 
 # Clicks the canvas point ($1, $2, anchor $4) of canvas_point; $3 names it.

@@ -28,10 +28,7 @@ open_main_menu "$game"
 click "$upgrades_tab_x" "the upgrades tab"
 settle "$out/3-upgrades.png" upgrades_open 25 || fail "clicking the upgrades tab did not open the upgrade menu"
 
-read -r _ _ w h < <(window_geometry)
-read -r buy_x buy_y < <(awk -v w="$w" -v h="$h" -v x="$buy_x_units" -v y="$buy_y_units_from_top" \
-    -v rw="$reference_width" -v rh="$reference_height" \
-    'BEGIN { s = sqrt((w / rw) * (h / rh)); printf "%d %d\n", w / 2 + x * s + 0.5, y * s + 0.5 }')
+read -r buy_x buy_y < <(canvas_point_from_top "$buy_x_units" "$buy_y_units_from_top")
 echo "Holding the hero's damage buy button at $buy_x,$buy_y"
 xdotool mousemove --window "$window" "$buy_x" "$buy_y" mousedown 1 || fail "xdotool could not press the buy button"
 until (($(stored "$level_key") >= wanted_level)) || out_of_time; do

@@ -157,7 +157,7 @@ void BuildTutorial(Core::ObjectReferences& objects, Core::ComponentReferences& c
     container.SetActive(false);
 
     if (Engine::GameObject* setup = objects.battleSetupContainer.Get()) {
-        auto& hint = UiFactory::Label(*setup, "Start Battle When Ready Text", Placement::At({0.5f, 0.0f}, {0.0f, 340.0f}, {900.0f, 60.0f}),
+        auto& hint = UiFactory::Label(*setup, "Start Battle When Ready Text", Placement::At({0.5f, 0.0f}, {0.0f, 340.0f}, {1300.0f, 60.0f}),
                                       "TAP BATTLE WHEN YOU ARE READY", Style::Caption);
         hint.Object().SetActive(false);
         tutorial.startBattleWhenReadyText = &hint;

@@ -4,6 +4,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/managers/EnergyManager.h"
 #include "game/managers/UpgradeManager.h"
+#include "game/systems/GrenadeSkillSystem.h"
 #include "tests/support/LogCapture.h"
 
 #include <functional>
@@ -19,6 +20,7 @@ struct TraceRow {
     int step;
     const char* shown;
     bool overlayCatchesTaps;
+    float timeScale;
     // The record in the store after the event: its step, whether the battle started and the game state.
     int savedStep;
     bool savedBattleStarted;
@@ -44,7 +46,7 @@ public:
             EXPECT_EQ(Tutor().CurrentStep(), row.step);
             EXPECT_EQ(Shown(), row.shown);
             EXPECT_EQ(OverlayCatchesTaps(), row.overlayCatchesTaps);
-            EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+            EXPECT_EQ(Engine::Time::TimeScale(), row.timeScale);
             const auto saved = Record();
             if (row.savedStep < 0) {
                 EXPECT_FALSE(saved.has_value());
@@ -66,21 +68,22 @@ constexpr int InMainMenu = 0;
 TEST_F(TutorialFlowTest, AFreshRunFromTheFirstTapToTheNextLevel)
 {
     RunTrace({
-        {"start", [](TutorialFlowTest&) {}, 0, "PawnSelected", true, -1, false, 0},
-        {"tap the pawn button", [](TutorialFlowTest& t) { t.TapHighlight(); }, 1, "PlacePawn", false, 1, false, InSetup},
-        {"place the pawn", [](TutorialFlowTest& t) { t.TapGhost(0); }, 2, "ArcherSelected", true, 2, false, InSetup},
-        {"tap the archer button", [](TutorialFlowTest& t) { t.TapHighlight(); }, 3, "PlaceArcher", false, 3, false, InSetup},
-        {"place an archer", [](TutorialFlowTest& t) { t.TapGhost(1); }, 3, "PlaceArcher", false, 3, false, InSetup},
-        {"place the second archer", [](TutorialFlowTest& t) { t.TapGhost(2); }, 4, "DeleteUnit", false, 4, false, InSetup},
-        {"tap the battle button", [](TutorialFlowTest& t) { t.TapHighlight(); }, 4, "", false, 4, true, InSetup},
-        {"energy reaches two", [](TutorialFlowTest&) { Managers::EnergyManager::Instance()->IncreaseEnergy(2); }, 4, "", false, 4, true,
-         InSetup},
-        {"the battle ends", [](TutorialFlowTest& t) { t.EndTheBattle(); }, 4, "UpgradesTabClicked", true, 4, true, InSetup},
-        {"tap the upgrades tab", [](TutorialFlowTest& t) { t.TapHighlight(); }, 5, "", true, 5, true, InUpgrade},
-        {"the upgrade menu is built", [](TutorialFlowTest& t) { ASSERT_TRUE(t.WaitForUpgradeLesson()); }, 5, "OnUpgradeMenu", false, 5,
+        {"start", [](TutorialFlowTest&) {}, 0, "PawnSelected", true, 1.0f, -1, false, 0},
+        {"tap the pawn button", [](TutorialFlowTest& t) { t.TapHighlight(); }, 1, "PlacePawn", false, 1.0f, 1, false, InSetup},
+        {"place the pawn", [](TutorialFlowTest& t) { t.TapGhost(0); }, 2, "ArcherSelected", true, 1.0f, 2, false, InSetup},
+        {"tap the archer button", [](TutorialFlowTest& t) { t.TapHighlight(); }, 3, "PlaceArcher", false, 1.0f, 3, false, InSetup},
+        {"place an archer", [](TutorialFlowTest& t) { t.TapGhost(1); }, 3, "PlaceArcher", false, 1.0f, 3, false, InSetup},
+        {"place the second archer", [](TutorialFlowTest& t) { t.TapGhost(2); }, 4, "DeleteUnit", false, 1.0f, 4, false, InSetup},
+        {"tap the battle button", [](TutorialFlowTest& t) { t.TapHighlight(); }, 4, "", false, 1.0f, 4, true, InSetup},
+        {"energy reaches two", [](TutorialFlowTest&) { Managers::EnergyManager::Instance()->IncreaseEnergy(2); }, 4, "GrenadeTapped", false,
+         0.0f, 4, true, InSetup},
+        {"tap the grenade button", [](TutorialFlowTest& t) { t.TapHighlight(); }, 5, "GrenadeTapped", false, 1.0f, 4, true, InSetup},
+        {"the battle ends", [](TutorialFlowTest& t) { t.EndTheBattle(); }, 5, "UpgradesTabClicked", true, 1.0f, 4, true, InSetup},
+        {"tap the upgrades tab", [](TutorialFlowTest& t) { t.TapHighlight(); }, 6, "", true, 1.0f, 6, true, InUpgrade},
+        {"the upgrade menu is built", [](TutorialFlowTest& t) { ASSERT_TRUE(t.WaitForUpgradeLesson()); }, 6, "OnUpgradeMenu", false, 1.0f, 6,
          true, InUpgrade},
-        {"buy the pawn's damage", [](TutorialFlowTest& t) { t.BuyTheTaughtRow(); }, 5, "MainMenuTabClicked", true, 5, true, InUpgrade},
-        {"tap the main-menu tab", [](TutorialFlowTest& t) { t.TapHighlight(); }, 5, "StartButtonClicked", true, 5, true, InMainMenu},
+        {"buy the pawn's damage", [](TutorialFlowTest& t) { t.BuyTheTaughtRow(); }, 6, "MainMenuTabClicked", true, 1.0f, 6, true, InUpgrade},
+        {"tap the main-menu tab", [](TutorialFlowTest& t) { t.TapHighlight(); }, 6, "StartButtonClicked", true, 1.0f, 6, true, InMainMenu},
     });
     EXPECT_EQ(State(), GameState::MainMenu);
     EXPECT_TRUE(Tutor().tutorialActive);
@@ -139,6 +142,13 @@ TEST_F(TutorialFlowTest, EachWaitFiresOnceAndOnlyOnItsOwnNews)
     EXPECT_EQ(energyNews.SubscriberCount(), 1u) << "a second battle notice arms nothing more";
     energyNews.Raise(2);
     EXPECT_EQ(energyNews.SubscriberCount(), 0u);
+    auto& tapNews = Systems::GrenadeSkillSystem::Instance()->OnGrenadeThrownAuto;
+    ASSERT_EQ(tapNews.SubscriberCount(), 1u);
+    EXPECT_EQ(Game().OnBattleEnded.SubscriberCount(), 0u);
+    tapNews.Raise(true);
+    tapNews.Raise(true);
+    EXPECT_EQ(Tutor().CurrentStep(), 5) << "one throw completes the lesson once";
+    EXPECT_EQ(tapNews.SubscriberCount(), 0u);
     EXPECT_EQ(Game().OnBattleEnded.SubscriberCount(), 1u);
 
     EndTheBattle();
@@ -146,7 +156,7 @@ TEST_F(TutorialFlowTest, EachWaitFiresOnceAndOnlyOnItsOwnNews)
     EXPECT_EQ(Shown(), "UpgradesTabClicked");
     Game().ChangeGameState(GameState::MainMenu);
     world->Step();
-    EXPECT_EQ(Tutor().CurrentStep(), 4) << "entering the main menu again inserts nothing more";
+    EXPECT_EQ(Tutor().CurrentStep(), 5) << "entering the main menu again inserts nothing more";
 }
 
 // The upgrade lesson after each restart, with a wallet that cannot pay for any of its rows.
