@@ -14,8 +14,11 @@ inline constexpr float RadiansToDegrees = 57.29578f;
 [[nodiscard]] inline Vector2 RotateDegrees(Vector2 v, float degrees)
 {
     const float radians = degrees * DegreesToRadians;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
+    // Most things are not turned: no need to call the functions for what they give at zero (the sine keeps
+    // the zero's sign), and the sums below stay those of any other angle.
+    const bool unturned = degrees == 0.0f;
+    const float c = unturned ? 1.0f : std::cos(radians);
+    const float s = unturned ? radians : std::sin(radians);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
