@@ -58,33 +58,38 @@ void SpatialGrid::Build(const Engine::Vector3* positions, std::size_t count, flo
 
     const std::size_t cells = static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height);
     _cellStart.assign(cells + 1, 0);
+    std::uint32_t* cellOfItem = _cellOfItem.data();
+    std::uint32_t* starts = _cellStart.data();
+    const double originX = _originX;
+    const double originY = _originY;
+    const double size = _cellSize;
     for (std::size_t i = 0; i < count; ++i) {
-        if (_cellOfItem[i] == Outside) {
+        if (cellOfItem[i] == Outside) {
             continue;
         }
-        const int cx = std::clamp(CellX(positions[i].x), 0, _width - 1);
-        const int cy = std::clamp(CellY(positions[i].y), 0, _height - 1);
+        // Every item lies at or past the origin, where the cell's floor is the truncation.
+        const int cx = std::min(static_cast<int>((static_cast<double>(positions[i].x) - originX) / size), _width - 1);
+        const int cy = std::min(static_cast<int>((static_cast<double>(positions[i].y) - originY) / size), _height - 1);
         const auto cellIndex = static_cast<std::uint32_t>(cy * _width + cx);
-        _cellOfItem[i] = cellIndex;
-        ++_cellStart[cellIndex + 1];
+        cellOfItem[i] = cellIndex;
+        ++starts[cellIndex];
     }
-    for (std::size_t c = 0; c < cells; ++c) {
-        _cellStart[c + 1] += _cellStart[c];
+    // Each cell's count becomes its end, and the items placed from the last back make it the cell's start.
+    for (std::size_t c = 1; c < cells; ++c) {
+        starts[c] += starts[c - 1];
     }
+    starts[cells] = static_cast<std::uint32_t>(used);
     _items.resize(used);
     _itemPositions.resize(used);
-    // The counts become write cursors, then are restored by the last pass over the cells.
-    for (std::size_t i = 0; i < count; ++i) {
-        if (_cellOfItem[i] != Outside) {
-            const std::uint32_t place = _cellStart[_cellOfItem[i]]++;
-            _items[place] = static_cast<std::uint32_t>(i);
-            _itemPositions[place] = positions[i];
+    std::uint32_t* items = _items.data();
+    Engine::Vector3* itemPositions = _itemPositions.data();
+    for (std::size_t i = count; i-- > 0;) {
+        if (cellOfItem[i] != Outside) {
+            const std::uint32_t place = --starts[cellOfItem[i]];
+            items[place] = static_cast<std::uint32_t>(i);
+            itemPositions[place] = positions[i];
         }
     }
-    for (std::size_t c = cells; c > 0; --c) {
-        _cellStart[c] = _cellStart[c - 1];
-    }
-    _cellStart[0] = 0;
 }
 
 }
