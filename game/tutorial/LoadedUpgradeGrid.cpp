@@ -25,4 +25,14 @@ bool LoadedUpgradeGrid::IsBuilt()
     return grid->allContainers.size() > TaughtRow && grid->allContainers[TaughtRow];
 }
 
+bool LoadedUpgradeGrid::IsBuiltWithoutTheTaughtRow()
+{
+    const Managers::ManageScene* scenes = Managers::ManageScene::Instance();
+    if (scenes == nullptr || !scenes->IsUpgradeSceneSettled()) {
+        return false;
+    }
+    const Managers::UpgradeGridManager* grid = Find();
+    return (grid == nullptr || grid->HasStarted()) && !IsBuilt();
+}
+
 }

@@ -15,6 +15,8 @@ public:
     [[nodiscard]] static Managers::UpgradeGridManager* Find();
     // Built far enough for the lesson: the hand points at the first row of the second card.
     [[nodiscard]] static bool IsBuilt();
+    // Loaded and built, or missing, without the taught row: the lesson cannot run.
+    [[nodiscard]] static bool IsBuiltWithoutTheTaughtRow();
 };
 
 }

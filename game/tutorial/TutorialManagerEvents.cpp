@@ -22,6 +22,7 @@
 #include "game/ui/UpgradeContainer.h"
 
 #include <limits>
+#include <stdexcept>
 #include <string_view>
 
 namespace Tutorial {
@@ -183,7 +184,11 @@ Engine::Task<void> TutorialManager::WaitForUpgradeSceneToLoad()
 {
     std::string error;
     try {
-        co_await Engine::WaitUntil([] { return LoadedUpgradeGrid::IsBuilt(); }).BoundTo(this);
+        co_await Engine::WaitUntil([] { return LoadedUpgradeGrid::IsBuilt() || LoadedUpgradeGrid::IsBuiltWithoutTheTaughtRow(); })
+            .BoundTo(this);
+        if (!LoadedUpgradeGrid::IsBuilt()) {
+            throw std::runtime_error("the upgrade menu was built without the row the lesson teaches");
+        }
         TeachUpgrading();
         co_return;
     } catch (const Engine::TaskCanceled&) {

@@ -110,8 +110,8 @@ public:
     }
     [[nodiscard]] static Engine::Button& BuyButton(int row) { return *Grid()->allContainers[static_cast<std::size_t>(row)]->upgradeButton.Get(); }
 
-    // A restart after the drag lesson resumes at the upgrade lesson; its tab is tapped and the menu built.
-    void OpenTheUpgradeLessonAfterARestart()
+    // A restart after the drag lesson resumes at the upgrade lesson.
+    void SeedTheUpgradeResume()
     {
         Seed([] {
             Tutorial::TutorialState state;
@@ -120,6 +120,12 @@ public:
             state.wasGrenadeTaught = true;
             Managers::SaveManager::Instance()->SaveTutorialState(state);
         });
+    }
+
+    // The upgrade resume, its tab tapped and the menu built.
+    void OpenTheUpgradeLessonAfterARestart()
+    {
+        SeedTheUpgradeResume();
         TapHighlight();
         ASSERT_TRUE(WaitForUpgradeLesson());
     }

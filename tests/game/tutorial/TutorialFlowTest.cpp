@@ -231,5 +231,21 @@ TEST_F(TutorialFlowTest, AFailingReactionEndsTheTutorialAndLeavesAnOrdinaryGame)
     EXPECT_TRUE(Objects().deleteButton->Object().ActiveInHierarchy()) << "an ordinary set-up";
 }
 
+TEST_F(TutorialFlowTest, AnUpgradeMenuWithoutTheTaughtRowEndsTheTutorialInsteadOfWaitingForever)
+{
+    SeedTheUpgradeResume();
+    std::erase_if(Managers::UpgradeManager::Instance()->UpgradeGroups, [](const auto& group) { return group.first != "hero"; });
+    TestSupport::LogCapture log;
+    TapHighlight();
+    ASSERT_TRUE(world->StepUntil([] { return !Tutor().tutorialActive; }));
+
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "without the row the lesson teaches"));
+    EXPECT_EQ(Engine::Preferences::GetInt("FirstTime", 1), 0);
+    EXPECT_TRUE(Objects().mainMenuTabButton->Interactable());
+    EXPECT_TRUE(Grid()->scrollRect->vertical);
+    EXPECT_FALSE(Tutor().teachingUpgrade);
+    EXPECT_TRUE(BuyButton(1).Interactable()) << "the rows keep their own affordability again";
+}
+
 }
 }
