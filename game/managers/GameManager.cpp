@@ -5,7 +5,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/NumericConstants.h"
 #include "game/core/Utils.h"
 #include "game/core/references/ComponentReferences.h"
 #include "game/core/references/ObjectReferences.h"
@@ -65,9 +64,7 @@ void GameManager::ChangeGameState(GameState newState)
 void GameManager::HandleBottomTabButtonClick(GameState state)
 {
     ChangeGameState(state);
-    if (SoundManager* sound = SoundManager::Instance()) {
-        sound->PlaySound(Core::Enums::Sound::ButtonClick, Core::NumericConstants::DefaultSoundLevel, false);
-    }
+    SoundManager::PlayButtonClick();
 }
 
 void GameManager::AddCurrency(double amount, bool isUI)

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "game/core/NumericConstants.h"
 #include "game/core/references/GameAssets.h"
 #include "game/managers/DataManager.h"
 
@@ -55,6 +56,8 @@ void SoundManager::PlayCue(Sound sound, float volume)
         sounds->PlaySound(sound, volume, false);
     }
 }
+
+void SoundManager::PlayButtonClick() { PlayCue(Sound::ButtonClick, Core::NumericConstants::DefaultSoundLevel); }
 
 void SoundManager::PlaySound(Sound sound, float volume, bool loop)
 {

@@ -33,6 +33,8 @@ public:
     void PlaySound(Sound sound, float volume, bool loop);
     // Once, without looping, through the instance when there is one.
     static void PlayCue(Sound sound, float volume);
+    // The interface's click, at the usual level.
+    static void PlayButtonClick();
     void StopSound(Sound sound);
     void StopAllSounds();
     void PauseAllSounds();

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Utils.h"
+#include "game/core/Visibility.h"
 #include "game/core/references/ComponentReferences.h"
 #include "game/core/references/ObjectReferences.h"
 #include "game/managers/EthernetCheckerManager.h"
@@ -19,18 +20,6 @@
 
 namespace Managers {
 namespace {
-
-template <class T>
-void Show(const Engine::Handle<T>& target, bool visible)
-{
-    if (T* component = target.Get()) {
-        if constexpr (std::is_same_v<T, Engine::GameObject>) {
-            component->SetActive(visible);
-        } else {
-            component->Object().SetActive(visible);
-        }
-    }
-}
 
 bool TutorialActive()
 {
@@ -71,7 +60,7 @@ void UIManager::ChangeUIType(UITypes newUI)
     case UITypes::BossDefeat: HandleEndGame(); break;
     case UITypes::Test:
         if (const Core::ObjectReferences* references = Core::ObjectReferences::Instance()) {
-            Show(references->winPanel, true);
+            Core::Show(references->winPanel, true);
         }
         break;
     }
@@ -83,16 +72,16 @@ void UIManager::SwitchOffAllPanels()
     if (references == nullptr) {
         return;
     }
-    Show(references->placementLine, false);
-    Show(references->battleSetupContainer, false);
-    Show(references->skillAreaContainer, false);
-    Show(references->coinTextContainer, false);
-    Show(references->unitCapacityContainer, false);
-    Show(references->difficultyTextContainer, false);
-    Show(references->winPanel, false);
-    Show(references->settingsButton, false);
-    Show(references->settingsPanel, false);
-    Show(references->backgroundBlurButton, false);
+    Core::Show(references->placementLine, false);
+    Core::Show(references->battleSetupContainer, false);
+    Core::Show(references->skillAreaContainer, false);
+    Core::Show(references->coinTextContainer, false);
+    Core::Show(references->unitCapacityContainer, false);
+    Core::Show(references->difficultyTextContainer, false);
+    Core::Show(references->winPanel, false);
+    Core::Show(references->settingsButton, false);
+    Core::Show(references->settingsPanel, false);
+    Core::Show(references->backgroundBlurButton, false);
 }
 
 void UIManager::ResetButtons()
@@ -120,9 +109,9 @@ Engine::Task<void> UIManager::HandleMainMenu(std::uint64_t request)
     }
     VibrateLight();
     if (const Core::ObjectReferences* references = Core::ObjectReferences::Instance()) {
-        Show(references->mainBottomTabContainer, true);
-        Show(references->mainMenuGroup, true);
-        Show(references->coinTextContainer, true);
+        Core::Show(references->mainBottomTabContainer, true);
+        Core::Show(references->mainMenuGroup, true);
+        Core::Show(references->coinTextContainer, true);
     }
     if (const Core::ComponentReferences* components = Core::ComponentReferences::Instance()) {
         DoButtonAnimation(battleMenuImage.Get(), components->battleTabImage.Get());
@@ -136,14 +125,14 @@ void UIManager::HandleSetup(UITypes newUI)
     if (references == nullptr) {
         return;
     }
-    Show(references->placementLine, true);
-    Show(references->battleSetupContainer, true);
-    Show(references->unitCapacityContainer, true);
-    Show(references->deleteButton, !TutorialActive());
-    Show(references->mainMenuGroup, false);
-    Show(references->mainBottomTabContainer, false);
+    Core::Show(references->placementLine, true);
+    Core::Show(references->battleSetupContainer, true);
+    Core::Show(references->unitCapacityContainer, true);
+    Core::Show(references->deleteButton, !TutorialActive());
+    Core::Show(references->mainMenuGroup, false);
+    Core::Show(references->mainBottomTabContainer, false);
     if (newUI != UITypes::BossSetup) {
-        Show(references->difficultyTextContainer, true);
+        Core::Show(references->difficultyTextContainer, true);
     }
 }
 
@@ -155,13 +144,13 @@ void UIManager::HandleBattle(UITypes newUI)
     if (references == nullptr) {
         return;
     }
-    Show(references->skillAreaContainer, true);
+    Core::Show(references->skillAreaContainer, true);
     const EthernetCheckerManager* network = EthernetCheckerManager::Instance();
     const bool reachable = network != nullptr && network->isEthernetReachable;
-    Show(references->adEnergyButtonContainer, !TutorialActive() && reachable);
-    Show(references->coinTextContainer, true);
-    Show(references->difficultyTextContainer, newUI == UITypes::Battle);
-    Show(references->settingsButton, true);
+    Core::Show(references->adEnergyButtonContainer, !TutorialActive() && reachable);
+    Core::Show(references->coinTextContainer, true);
+    Core::Show(references->difficultyTextContainer, newUI == UITypes::Battle);
+    Core::Show(references->settingsButton, true);
 }
 
 Engine::Task<void> UIManager::HandleUpgrade(std::uint64_t request)
@@ -192,16 +181,16 @@ Engine::Task<void> UIManager::HandleMenu(std::uint64_t request, bool (ManageScen
         DoButtonAnimation(tabIcon.Get(), (components->*tabImage).Get());
     }
     if (const Core::ObjectReferences* references = Core::ObjectReferences::Instance()) {
-        Show(references->mainBottomTabContainer, true);
-        Show(references->mainMenuGroup, false);
+        Core::Show(references->mainBottomTabContainer, true);
+        Core::Show(references->mainMenuGroup, false);
     }
 }
 
 void UIManager::HandleEndGame()
 {
     if (const Core::ObjectReferences* references = Core::ObjectReferences::Instance()) {
-        Show(references->winPanel, true);
-        Show(references->mainBottomTabContainer, true);
+        Core::Show(references->winPanel, true);
+        Core::Show(references->mainBottomTabContainer, true);
     }
     if (GameManager* game = GameManager::Instance()) {
         game->SetMainMenuText();

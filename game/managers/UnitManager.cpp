@@ -577,7 +577,6 @@ void UnitManager::DamageFlash(Unit& unit)
     if (unit._flashCount == 0) {
         unit._preFlashColor = unit._spriteRenderer->GetColor();
     }
-    _originalColor = unit._preFlashColor;
     ++unit._flashCount;
     unit._spriteRenderer->SetColor(_damageColor);
     StartTimer(Battle::BattleTimers::Kind::DamageFlash, unit, FlashDuration);

@@ -116,7 +116,6 @@ private:
     UnitList _archerUnits{2};
     std::vector<Engine::Handle<Characters::Unit>> _unitsToRemove;
     Engine::Color _damageColor{1.0f, 0.0f, 0.0f, 1.0f};
-    Engine::Color _originalColor;
     float _timeSinceLastUpdate = 0.0f;
     Core::Bounds _mainCameraBounds;
     bool _inBattle = false;

@@ -13,8 +13,7 @@
 #include "game/characters/Hero.h"
 #include "game/characters/HpBar.h"
 #include "game/characters/Unit.h"
-#include "game/core/Enums.h"
-#include "game/core/NumericConstants.h"
+#include "game/core/Visibility.h"
 #include "game/core/references/ComponentReferences.h"
 #include "game/core/references/ObjectReferences.h"
 #include "game/core/references/PrefabReferences.h"
@@ -41,8 +40,6 @@ using Managers::GameManager;
 constexpr Engine::Vector3 HeroRestPosition{0.0f, -3.0f, 0.0f};
 constexpr double AfterCoinsDelay = 0.2;
 
-void PlayClick() { Managers::SoundManager::PlayCue(Core::Enums::Sound::ButtonClick, Core::NumericConstants::DefaultSoundLevel); }
-
 void Bind(const Engine::Handle<Engine::Button>& handle, std::function<void()> listener)
 {
     if (Engine::Button* button = handle.Get()) {
@@ -54,20 +51,6 @@ void ClearListeners(const Engine::Handle<Engine::Button>& handle)
 {
     if (Engine::Button* button = handle.Get()) {
         button->onClick.RemoveAllListeners();
-    }
-}
-
-void ShowObject(const Engine::Handle<Engine::GameObject>& handle, bool shown)
-{
-    if (Engine::GameObject* object = handle.Get()) {
-        object->SetActive(shown);
-    }
-}
-
-void ShowButtonObject(const Engine::Handle<Engine::Button>& handle, bool shown)
-{
-    if (Engine::Button* button = handle.Get()) {
-        button->Object().SetActive(shown);
     }
 }
 
@@ -150,7 +133,7 @@ void BaseLevelManager::RemoveButtonListeners()
 
 void BaseLevelManager::BaseContinue()
 {
-    PlayClick();
+    Managers::SoundManager::PlayButtonClick();
     if (GameManager* game = GameManager::Instance()) {
         game->ResetEachLevelCurrency();
     }
@@ -161,9 +144,9 @@ void BaseLevelManager::BaseContinue()
 
 void BaseLevelManager::BaseClaim()
 {
-    PlayClick();
+    Managers::SoundManager::PlayButtonClick();
     if (Core::ObjectReferences* objects = Core::ObjectReferences::Instance()) {
-        ShowObject(objects->coinTextContainer, true);
+        Core::Show(objects->coinTextContainer, true);
     }
     if (Multiplier::MultiplierSlider* slider = Multiplier::MultiplierSlider::Instance()) {
         slider->ClaimMultiplier();
@@ -178,9 +161,9 @@ void BaseLevelManager::BaseSkip()
     if (Multiplier::MultiplierSlider* slider = Multiplier::MultiplierSlider::Instance()) {
         slider->IncrementAdSkipCount();
     }
-    PlayClick();
+    Managers::SoundManager::PlayButtonClick();
     if (Core::ObjectReferences* objects = Core::ObjectReferences::Instance()) {
-        ShowObject(objects->coinTextContainer, true);
+        Core::Show(objects->coinTextContainer, true);
     }
     SaveWallet();
     UnsetupLevel();
@@ -208,7 +191,7 @@ Engine::Task<void> BaseLevelManager::PayOut(double amount, GameManager::GameStat
         game->ChangeGameState(endState);
     }
     if (const Core::ObjectReferences* objects = Core::ObjectReferences::Instance()) {
-        ShowObject(objects->multiplierSlider, false);
+        Core::Show(objects->multiplierSlider, false);
     }
 }
 
@@ -231,7 +214,7 @@ void BaseLevelManager::OnSkipAdClicked(bool) { BaseSkip(); }
 
 void BaseLevelManager::SettingsButtonOnclick(bool isBoss)
 {
-    PlayClick();
+    Managers::SoundManager::PlayButtonClick();
     Engine::Time::SetTimeScale(0.0f);
     if (Managers::SoundManager* sounds = Managers::SoundManager::Instance()) {
         sounds->PauseAllSounds();
@@ -243,8 +226,8 @@ void BaseLevelManager::SettingsButtonOnclick(bool isBoss)
     if (objects == nullptr) {
         return;
     }
-    ShowObject(objects->settingsPanel, true);
-    ShowButtonObject(objects->backgroundBlurButton, true);
+    Core::Show(objects->settingsPanel, true);
+    Core::Show(objects->backgroundBlurButton, true);
     Bind(objects->backgroundBlurButton, [] { SettingsOnExit(); });
     Engine::Handle<BaseLevelManager> self(this);
     Bind(objects->mainMenuButton, [self, isBoss] {
@@ -268,19 +251,19 @@ void BaseLevelManager::SettingsOnExit()
          {&objects->backgroundBlurButton, &objects->muteButton, &objects->vibrationButton, &objects->mainMenuButton}) {
         ClearListeners(*button);
     }
-    ShowObject(objects->settingsPanel, false);
-    ShowButtonObject(objects->backgroundBlurButton, false);
+    Core::Show(objects->settingsPanel, false);
+    Core::Show(objects->backgroundBlurButton, false);
 }
 
 void BaseLevelManager::QuitToMainMenu(bool isBoss)
 {
     Engine::Time::SetTimeScale(1.0f);
     StopAllSounds();
-    PlayClick();
+    Managers::SoundManager::PlayButtonClick();
     Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
     if (objects != nullptr) {
-        ShowObject(objects->settingsPanel, false);
-        ShowButtonObject(objects->backgroundBlurButton, false);
+        Core::Show(objects->settingsPanel, false);
+        Core::Show(objects->backgroundBlurButton, false);
     }
     DestroyRegisteredUnitsButHero();
     BaseLevelManager* level = this;
@@ -321,6 +304,36 @@ void BaseLevelManager::DestroyRegisteredUnitsButHero()
         if (unit.transform != nullptr && &unit.transform->Object() != hero) {
             Engine::Destroy(&unit.transform->Object());
         }
+    }
+}
+
+void BaseLevelManager::ChangeState(GameManager::GameState state)
+{
+    if (GameManager* game = GameManager::Instance()) {
+        game->ChangeGameState(state);
+    }
+}
+
+double BaseLevelManager::LevelGold()
+{
+    const GameManager* game = GameManager::Instance();
+    return game != nullptr ? game->EachLevelCurrency() : 0.0;
+}
+
+void BaseLevelManager::UnsetupLevel()
+{
+    RecreateHeroIfNeeded();
+    ResetHeroTransform();
+    ClearMainMapCanvas();
+    ResetBattleManager();
+    RemoveButtonListeners();
+}
+
+void BaseLevelManager::RecreateHeroIfNeeded()
+{
+    const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
+    if (objects == nullptr || !objects->hero) {
+        RecreateHero();
     }
 }
 

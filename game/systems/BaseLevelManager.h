@@ -18,7 +18,8 @@ public:
     // The sum of the spawned enemies' weights: the player's unit capacity for the level.
     int PlayerCapacity = 0;
 
-    virtual void UnsetupLevel() = 0;
+    // Between levels: the hero back (re-created if it fell) and the battlefield, placement and bindings cleared.
+    virtual void UnsetupLevel();
     virtual void OnContinueClicked(bool isBoss);
     virtual void OnMultiplierClaimClicked(bool isBoss);
     virtual void OnSkipAdClicked(bool isBoss);
@@ -53,6 +54,12 @@ protected:
     void BaseSkip();
     // Every unit of the spatial registry, arrows and grenades included; destroyed at the end of the frame.
     static void DestroyRegisteredUnitsButHero();
+    static void RecreateHeroIfNeeded();
+    // Each level creator clears the battlefield its own way.
+    virtual void ClearMainMapCanvas() = 0;
+    static void ChangeState(Managers::GameManager::GameState state);
+    // The running level's gold; 0 without a game manager.
+    [[nodiscard]] static double LevelGold();
 
     bool _endPanelOpen = false;
 

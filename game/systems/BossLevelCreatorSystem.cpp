@@ -5,7 +5,6 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "game/characters/Unit.h"
-#include "game/core/NumericConstants.h"
 #include "game/core/references/ObjectReferences.h"
 #include "game/core/references/PrefabReferences.h"
 #include "game/managers/BattleManager.h"
@@ -33,13 +32,6 @@ constexpr Engine::Vector3 PawnOffset{0.0f, -2.0f, 0.0f};
 constexpr Engine::Vector3 LeftArcherOffset{-1.5f, -0.5f, 0.0f};
 constexpr Engine::Vector3 RightArcherOffset{1.5f, -0.5f, 0.0f};
 constexpr Engine::Vector3 CatapultOffset{0.0f, 1.5f, 0.0f};
-
-void ChangeState(GameManager::GameState state)
-{
-    if (GameManager* game = GameManager::Instance()) {
-        game->ChangeGameState(state);
-    }
-}
 
 Engine::Transform* MapTransform()
 {
@@ -197,7 +189,7 @@ void BossLevelCreatorSystem::ApplyDifficulty(Characters::Unit& unit, float multi
 
 void BossLevelCreatorSystem::ExitButtonOnClick()
 {
-    Managers::SoundManager::PlayCue(Core::Enums::Sound::ButtonClick, Core::NumericConstants::DefaultSoundLevel);
+    Managers::SoundManager::PlayButtonClick();
     UnsetupLevel();
     ChangeState(GameManager::GameState::BossMenu);
     if (GameManager* game = GameManager::Instance()) {
@@ -208,23 +200,19 @@ void BossLevelCreatorSystem::ExitButtonOnClick()
     }
 }
 
-void BossLevelCreatorSystem::UnsetupLevel()
+void BossLevelCreatorSystem::ClearMainMapCanvas()
 {
-    const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
-    if (objects == nullptr || !objects->hero) {
-        RecreateHero();
+    Engine::Transform* map = MapTransform();
+    if (map == nullptr) {
+        return;
     }
-    ResetHeroTransform();
-    if (Engine::Transform* map = MapTransform()) {
-        const Engine::GameObject* hero = objects != nullptr ? objects->hero.Get() : nullptr;
-        for (std::size_t i = 0; i < map->ChildCount(); ++i) {
-            if (Engine::GameObject& child = map->GetChild(i).Object(); &child != hero) {
-                Engine::Destroy(&child);
-            }
+    const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
+    const Engine::GameObject* hero = objects != nullptr ? objects->hero.Get() : nullptr;
+    for (std::size_t i = 0; i < map->ChildCount(); ++i) {
+        if (Engine::GameObject& child = map->GetChild(i).Object(); &child != hero) {
+            Engine::Destroy(&child);
         }
     }
-    ResetBattleManager();
-    RemoveButtonListeners();
 }
 
 }

@@ -51,13 +51,13 @@ public:
     // The set-up screen's back button: the placed units and the escort go, back to the boss menu.
     void ExitButtonOnClick();
 
-    // Puts the battlefield back: the hero re-created if it fell, every other child of the map gone.
-    void UnsetupLevel() override;
     void OnContinueClicked(bool isBoss) override;
     void OnMultiplierClaimClicked(bool isBoss) override;
     void OnSkipAdClicked(bool isBoss) override;
 
 protected:
+    // Every child of the map but the hero goes.
+    void ClearMainMapCanvas() override;
     void Awake() override;
     void Start() override;
 

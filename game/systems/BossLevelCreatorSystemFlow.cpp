@@ -18,12 +18,6 @@ namespace {
 
 using Managers::GameManager;
 
-double LevelGold()
-{
-    const GameManager* game = GameManager::Instance();
-    return game != nullptr ? game->EachLevelCurrency() : 0.0;
-}
-
 void SetEarnMoreText(double amount)
 {
     const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();

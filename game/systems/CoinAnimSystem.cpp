@@ -57,8 +57,6 @@ Engine::Task<void> CoinAnimSystem::Launch(Engine::Vector3 position, double amoun
     const auto& prefab = isUI ? coinPrefabUI : coinPrefabWs;
     const int count = isUI ? Engine::Random::Range(MinInterfaceCoins, MaxInterfaceCoins + 1)
                            : Engine::Random::Range(MinWorldCoins, MaxWorldCoins + 1);
-    _coinsPerEnemy = count;
-    _eachPieceValue = amount / count;
     const Managers::GameManager* game = Managers::GameManager::Instance();
     const double shownFrom = game != nullptr ? game->TotalPlayerCurrency() - amount : 0.0;
     auto spawn = std::make_shared<Spawn>(Spawn{amount, count, 0, isUI, credits, shownFrom});

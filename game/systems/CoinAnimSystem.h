@@ -76,8 +76,6 @@ private:
 
     std::vector<Engine::Handle<Engine::GameObject>> _activeCoins;
     std::vector<std::shared_ptr<bool>> _tasks;
-    int _coinsPerEnemy = 0;
-    double _eachPieceValue = 0.0;
     bool _isFirstCoin = true;
     int _animCount = 0;
 };

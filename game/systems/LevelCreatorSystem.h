@@ -114,7 +114,6 @@ public:
     // The set-up screen's back button: the placed units and the enemies go, the counters stay.
     void ExitButtonOnClick();
 
-    void UnsetupLevel() override;
     void OnContinueClicked(bool isBoss) override;
     void OnMultiplierClaimClicked(bool isBoss) override;
     void OnSkipAdClicked(bool isBoss) override;
@@ -126,6 +125,8 @@ public:
     void ShowEndPanelResult(bool won, const std::string& title, double coins);
 
 protected:
+    // What the spatial registry holds goes, the hero excepted.
+    void ClearMainMapCanvas() override;
     void Awake() override;
     void Start() override;
 
@@ -136,8 +137,6 @@ private:
     void AdvanceMapAfterWin(bool isBoss) const;
     Engine::Task<void> ClaimAfterReward(bool isBoss);
     Engine::Task<void> Skip(bool isBoss);
-    static void RecreateHeroIfNeeded();
-    static void ClearMainMapCanvas();
 
     static inline Engine::Handle<LevelCreatorSystem> _instance;
 

@@ -7,9 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/characters/Unit.h"
-#include "game/core/Enums.h"
-#include "game/core/NumericConstants.h"
 #include "game/core/Utils.h"
+#include "game/core/Visibility.h"
 #include "game/core/references/ComponentReferences.h"
 #include "game/core/references/ObjectReferences.h"
 #include "game/managers/AdSetupManager.h"
@@ -33,30 +32,6 @@ using Managers::GameManager;
 
 constexpr Engine::Vector3 HeroSetupPosition{0.0f, -3.75f, 0.0f};
 
-void PlayClick() { Managers::SoundManager::PlayCue(Core::Enums::Sound::ButtonClick, Core::NumericConstants::DefaultSoundLevel); }
-
-void ChangeState(GameManager::GameState state)
-{
-    if (GameManager* game = GameManager::Instance()) {
-        game->ChangeGameState(state);
-    }
-}
-
-void Show(const Engine::Handle<Engine::GameObject>& handle, bool shown)
-{
-    if (Engine::GameObject* object = handle.Get()) {
-        object->SetActive(shown);
-    }
-}
-
-template <class T>
-void ShowComponent(const Engine::Handle<T>& handle, bool shown)
-{
-    if (T* component = handle.Get()) {
-        component->Object().SetActive(shown);
-    }
-}
-
 void SetImage(const Engine::Handle<Engine::Image>& image, const std::vector<Engine::SpriteRef>& images, std::size_t index)
 {
     if (Engine::Image* target = image.Get(); target != nullptr && index < images.size()) {
@@ -64,17 +39,11 @@ void SetImage(const Engine::Handle<Engine::Image>& image, const std::vector<Engi
     }
 }
 
-double LevelGold()
-{
-    const GameManager* game = GameManager::Instance();
-    return game != nullptr ? game->EachLevelCurrency() : 0.0;
-}
-
 }
 
 void LevelCreatorSystem::PlayButtonOnClick()
 {
-    PlayClick();
+    Managers::SoundManager::PlayButtonClick();
     if (Core::ObjectReferences* objects = Core::ObjectReferences::Instance()) {
         if (Engine::GameObject* hero = objects->hero.Get()) {
             hero->GetTransform().SetPosition(HeroSetupPosition);
@@ -140,7 +109,7 @@ void LevelCreatorSystem::SetupEventListeners()
 
 void LevelCreatorSystem::ExitButtonOnClick()
 {
-    PlayClick();
+    Managers::SoundManager::PlayButtonClick();
     // Placed units are not registered with the battlefield until the battle starts, so clearing the
     // battlefield alone would leave them standing.
     if (Managers::BattleManager* battle = Managers::BattleManager::Instance()) {
@@ -190,12 +159,12 @@ void LevelCreatorSystem::ShowEndPanelGold(bool earned)
     if (objects == nullptr) {
         return;
     }
-    Show(objects->multiplierSlider, earned);
-    Show(multipleCoinsImage, earned);
-    ShowComponent(objects->endGameCoinText, earned);
-    ShowComponent(objects->continueButton, !earned);
-    Show(singleCoinImage, !earned);
-    ShowComponent(noCoinText, !earned);
+    Core::Show(objects->multiplierSlider, earned);
+    Core::Show(multipleCoinsImage, earned);
+    Core::Show(objects->endGameCoinText, earned);
+    Core::Show(objects->continueButton, !earned);
+    Core::Show(singleCoinImage, !earned);
+    Core::Show(noCoinText, !earned);
 }
 
 void LevelCreatorSystem::ShowEndPanelResult(bool won, const std::string& title, double coins)
@@ -218,23 +187,6 @@ void LevelCreatorSystem::ShowEndPanelResult(bool won, const std::string& title, 
         SetImage(components->endPanelBackgroundEffect, bgImages, first);
         SetImage(components->endPanelTopImage, bgImages, first + 2);
         SetImage(components->endPanelCapImage, bgImages, first + 4);
-    }
-}
-
-void LevelCreatorSystem::UnsetupLevel()
-{
-    RecreateHeroIfNeeded();
-    ResetHeroTransform();
-    ClearMainMapCanvas();
-    ResetBattleManager();
-    RemoveButtonListeners();
-}
-
-void LevelCreatorSystem::RecreateHeroIfNeeded()
-{
-    const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
-    if (objects == nullptr || !objects->hero) {
-        RecreateHero();
     }
 }
 

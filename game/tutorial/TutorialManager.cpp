@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/core/NumericConstants.h"
+#include "game/core/Visibility.h"
 #include "game/core/references/ObjectReferences.h"
 #include "game/managers/BattleManager.h"
 #include "game/managers/GameManager.h"
@@ -26,21 +27,6 @@
 namespace Tutorial {
 namespace {
 
-void Show(const Engine::Handle<Engine::GameObject>& object, bool shown)
-{
-    if (Engine::GameObject* target = object.Get()) {
-        target->SetActive(shown);
-    }
-}
-
-template <class T>
-void ShowObjectOf(const Engine::Handle<T>& component, bool shown)
-{
-    if (T* target = component.Get()) {
-        target->Object().SetActive(shown);
-    }
-}
-
 void SetInteractable(const Engine::Handle<Engine::Button>& button, bool interactable)
 {
     if (Engine::Button* target = button.Get()) {
@@ -52,7 +38,7 @@ void SetInteractable(const Engine::Handle<Engine::Button>& button, bool interact
 
 void TutorialManager::Start()
 {
-    Show(tutorialStuffContainer, true);
+    Core::Show(tutorialStuffContainer, true);
     Guarded("the tutorial's start", [this] {
         const Managers::SaveManager* saves = Managers::SaveManager::Instance();
         const auto record = saves != nullptr ? saves->LoadTutorialState() : std::nullopt;
@@ -118,7 +104,7 @@ void TutorialManager::StepPastWithoutShowing()
     if (Highlighter* overlay = highlighter.Get()) {
         overlay->DisableHighlight();
     }
-    ShowObjectOf(tutorialPointer, false);
+    Core::Show(tutorialPointer, false);
     SaveProgress();
 }
 
@@ -182,7 +168,7 @@ void TutorialManager::OnUnitPlaced(int usedCapacity)
     Guarded("a placement", [this, &entry, usedCapacity] {
         PlacementPointer* placement = placementPointer.Get();
         if (_isFirstUnit) {
-            ShowObjectOf(tutorialPointer, false);
+            Core::Show(tutorialPointer, false);
             HandleCustomEvent(entry.eventTrigger);
             NextStep();
             Raycasts(true);
@@ -190,12 +176,12 @@ void TutorialManager::OnUnitPlaced(int usedCapacity)
             ++_unitIndex;
             if (placement != nullptr) {
                 placement->ShowPlacementAnimation(_unitIndex, true);
-                ShowObjectOf(placement->pointerRect, false);
+                Core::Show(placement->pointerRect, false);
             }
             if (Managers::BattleManager* battle = Managers::BattleManager::Instance()) {
                 battle->DeselectCurrentButton();
             }
-            Show(pawnBlocker, false);
+            Core::Show(pawnBlocker, false);
         } else {
             ++_unitIndex;
             if (placement != nullptr) {
@@ -206,11 +192,11 @@ void TutorialManager::OnUnitPlaced(int usedCapacity)
             HandleCustomEvent(entry.eventTrigger);
             NextStep();
             if (placement != nullptr) {
-                ShowObjectOf(placement->pointerRect, false);
+                Core::Show(placement->pointerRect, false);
             }
             Raycasts(false);
-            Show(clickBuffer, false);
-            Show(backgroundPanel, false);
+            Core::Show(clickBuffer, false);
+            Core::Show(backgroundPanel, false);
             ArmBattleStartWait();
         }
     });
@@ -227,22 +213,6 @@ void TutorialManager::OnUnitDeleted()
     });
 }
 
-void TutorialManager::SetCurrentStep(int stepIndex)
-{
-    if (!InList(stepIndex)) {
-        Engine::Log::Error("Invalid step index");
-        return;
-    }
-    _currentStep = stepIndex;
-    ShowCurrentStep(false);
-}
-
-void TutorialManager::RestartTutorial()
-{
-    _currentStep = 0;
-    StartTutorial();
-}
-
 void TutorialManager::SetButtonAvailability(bool isAvailable)
 {
     const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
@@ -251,8 +221,8 @@ void TutorialManager::SetButtonAvailability(bool isAvailable)
     }
     SetInteractable(objects->archerButton, isAvailable);
     SetInteractable(objects->catapultButton, isAvailable);
-    ShowObjectOf(objects->goBackButton, isAvailable);
-    Show(objects->adEnergyButtonContainer, isAvailable);
+    Core::Show(objects->goBackButton, isAvailable);
+    Core::Show(objects->adEnergyButtonContainer, isAvailable);
 }
 
 void TutorialManager::SetBottomTabButtonAvailability(bool status)
@@ -272,7 +242,7 @@ void TutorialManager::StartTutorial()
     SetButtonAvailability(false);
     const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
     if (objects != nullptr) {
-        Show(objects->catapultButtonContainer, false);
+        Core::Show(objects->catapultButtonContainer, false);
     }
     if (Systems::LevelCreatorSystem* levels = Systems::LevelCreatorSystem::Instance()) {
         levels->PlayButtonOnClick();
@@ -280,9 +250,9 @@ void TutorialManager::StartTutorial()
     if (objects != nullptr) {
         SetInteractable(objects->battleButton, false);
     }
-    ShowObjectOf(highlighter, true);
-    Show(capacityHighlighter, true);
-    Show(backgroundPanel, true);
+    Core::Show(highlighter, true);
+    Core::Show(capacityHighlighter, true);
+    Core::Show(backgroundPanel, true);
     ShowCurrentStep(false);
 }
 
@@ -295,11 +265,11 @@ void TutorialManager::EndTutorial()
     if (Highlighter* overlay = highlighter.Get()) {
         overlay->DisableHighlight();
     }
-    Show(tutorialStuffContainer, false);
+    Core::Show(tutorialStuffContainer, false);
     SetButtonAvailability(true);
     if (const Core::ObjectReferences* objects = Core::ObjectReferences::Instance()) {
-        Show(objects->catapultButtonContainer, true);
-        ShowObjectOf(objects->deleteButton, true);
+        Core::Show(objects->catapultButtonContainer, true);
+        Core::Show(objects->deleteButton, true);
     }
     if (Managers::SaveManager* saves = Managers::SaveManager::Instance()) {
         saves->SetFirstTime();
@@ -340,7 +310,7 @@ void TutorialManager::Abandon(const std::string& what, const std::string& error)
         SetInteractable(objects->battleButton, true);
         SetInteractable(objects->settingsButton, true);
     }
-    ShowObjectOf(startBattleWhenReadyText, false);
+    Core::Show(startBattleWhenReadyText, false);
     try {
         EndTutorial();
     } catch (const std::exception& failure) {

@@ -65,11 +65,6 @@ public:
     void OnUnitDeleted();
     [[nodiscard]] TutorialState GetTutorialState() const;
 
-    void SetCurrentStep(int stepIndex);
-    [[nodiscard]] bool IsTutorialActive() const { return tutorialActive; }
-    void ForceEndTutorial() { EndTutorial(); }
-    void RestartTutorial();
-
     static void SetButtonAvailability(bool isAvailable);
     static void SetBottomTabButtonAvailability(bool status);
 

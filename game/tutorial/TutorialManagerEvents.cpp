@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "game/core/StringConstants.h"
+#include "game/core/Visibility.h"
 #include "game/core/references/ObjectReferences.h"
 #include "game/core/references/PrefabReferences.h"
 #include "game/managers/BattleManager.h"
@@ -30,13 +31,6 @@ namespace {
 
 using Managers::GameManager;
 using Triggers = TutorialTriggers;
-
-void Show(const Engine::Handle<Engine::GameObject>& object, bool shown)
-{
-    if (Engine::GameObject* target = object.Get()) {
-        target->SetActive(shown);
-    }
-}
 
 Engine::Handle<Engine::GameObject> ObjectOf(const Engine::Handle<Engine::Button>& button)
 {
@@ -77,31 +71,31 @@ void TutorialManager::HandleCustomEvent(const std::string& eventTrigger)
             battle->SelectUnit(*objects->pawnButton, prefabs->pawnPrefab);
         }
         Raycasts(false);
-        Show(clickBuffer, false);
+        Core::Show(clickBuffer, false);
     } else if (trigger == Triggers::PlacePawn) {
     } else if (trigger == Triggers::ArcherSelected) {
         if (battle != nullptr && objects != nullptr && prefabs != nullptr && objects->archerButton) {
             battle->SelectUnit(*objects->archerButton, prefabs->archerPrefab);
         }
         Raycasts(false);
-        Show(clickBuffer, false);
-        Show(pawnBlocker, true);
+        Core::Show(clickBuffer, false);
+        Core::Show(pawnBlocker, true);
     } else if (trigger == Triggers::DeleteButtonSelected) {
         Raycasts(false);
-        Show(clickBuffer, false);
+        Core::Show(clickBuffer, false);
         if (battle != nullptr && objects != nullptr && objects->deleteButton) {
             battle->ToggleDeleteMode(*objects->deleteButton);
         }
     } else if (trigger == Triggers::DeleteUnit) {
-        Show(backgroundPanel, false);
+        Core::Show(backgroundPanel, false);
         ArmBattleStartWait();
     } else if (trigger == Triggers::BattleStarted) {
         Raycasts(false);
-        Show(clickBuffer, false);
+        Core::Show(clickBuffer, false);
         if (Highlighter* overlay = highlighter.Get()) {
             overlay->Object().SetActive(false);
         }
-        Show(capacityHighlighter, false);
+        Core::Show(capacityHighlighter, false);
         ArmEnergyWait();
     } else if (trigger == Triggers::EnergyReachedTwo) {
         if (!GrenadeLessonCanRun()) {
@@ -109,29 +103,29 @@ void TutorialManager::HandleCustomEvent(const std::string& eventTrigger)
             return;
         }
         TeachSkillUsage();
-        Show(backgroundPanel, true);
+        Core::Show(backgroundPanel, true);
         Engine::Time::SetTimeScale(0.0f);
         _frozenForGrenade = true;
     } else if (trigger == Triggers::GrenadeTapped) {
         Engine::Time::SetTimeScale(1.0f);
-        Show(backgroundPanel, false);
+        Core::Show(backgroundPanel, false);
         ArmBattleEndWait();
         SetGrenadeTeaching(false, false);
     } else if (trigger == Triggers::GrenadeDragged) {
         Engine::Time::SetTimeScale(1.0f);
-        Show(backgroundPanel, false);
+        Core::Show(backgroundPanel, false);
         SetGrenadeTeaching(false, false);
     } else if (trigger == Triggers::BattleEnded) {
-        Show(backgroundPanel, true);
-        Show(clickBuffer, true);
+        Core::Show(backgroundPanel, true);
+        Core::Show(clickBuffer, true);
         Raycasts(true);
         InsertStep({"You can upgrade your units and skills over at the upgrades tab.",
                     objects != nullptr ? ObjectOf(objects->upgradesTabButton) : Engine::Handle<Engine::GameObject>{},
                     Triggers::UpgradesTabClicked});
         ShowCurrentStep(false);
     } else if (trigger == Triggers::UpgradesTabClicked || trigger == Triggers::OnUpgradeMenu) {
-        Show(backgroundPanel, false);
-        Show(clickBuffer, false);
+        Core::Show(backgroundPanel, false);
+        Core::Show(clickBuffer, false);
         teachingUpgrade = true;
         ChangeTab(GameManager::GameState::Upgrade);
         // A tab tapped while the menu loads would unload it before the lesson could begin.
@@ -139,8 +133,8 @@ void TutorialManager::HandleCustomEvent(const std::string& eventTrigger)
         StepPastWithoutShowing();
         WaitForUpgradeSceneToLoad().Forget();
     } else if (trigger == Triggers::UpgradeMade) {
-        Show(backgroundPanel, false);
-        Show(clickBuffer, false);
+        Core::Show(backgroundPanel, false);
+        Core::Show(clickBuffer, false);
         teachingUpgrade = false;
         if (TutorialPointer* hand = tutorialPointer.Get()) {
             hand->Object().SetActive(false);
@@ -150,15 +144,15 @@ void TutorialManager::HandleCustomEvent(const std::string& eventTrigger)
         SaveProgress();
         SetBottomTabButtonAvailability(true);
         SetButtonAvailability(true);
-        Show(backgroundPanel, true);
-        Show(clickBuffer, true);
+        Core::Show(backgroundPanel, true);
+        Core::Show(clickBuffer, true);
         Raycasts(true);
         InsertStep({"", objects != nullptr ? ObjectOf(objects->mainMenuTabButton) : Engine::Handle<Engine::GameObject>{},
                     Triggers::MainMenuTabClicked});
         ShowCurrentStep(false);
     } else if (trigger == Triggers::MainMenuTabClicked) {
-        Show(backgroundPanel, true);
-        Show(clickBuffer, true);
+        Core::Show(backgroundPanel, true);
+        Core::Show(clickBuffer, true);
         Raycasts(true);
         ChangeTab(GameManager::GameState::MainMenu);
         Engine::Log::Info("ShowPlayButton");
@@ -168,8 +162,8 @@ void TutorialManager::HandleCustomEvent(const std::string& eventTrigger)
         // The advance that follows the tap lands on the inserted step.
         --_currentStep;
     } else if (trigger == Triggers::StartButtonClicked) {
-        Show(backgroundPanel, false);
-        Show(clickBuffer, false);
+        Core::Show(backgroundPanel, false);
+        Core::Show(clickBuffer, false);
         tutorialActive = false;
         EndTutorial();
         if (Systems::LevelCreatorSystem* levels = Systems::LevelCreatorSystem::Instance()) {
@@ -211,7 +205,7 @@ void TutorialManager::TeachUpgrading()
         }
     }
     SetBottomTabButtonAvailability(false);
-    Show(backgroundPanel, true);
+    Core::Show(backgroundPanel, true);
     Raycasts(false);
     SetScrolling(grid, false);
     TopUpWalletForLesson(*grid);

@@ -8,12 +8,15 @@
 #include "engine/ui/Text.h"
 #include "game/characters/Hero.h"
 #include "game/characters/Unit.h"
+#include "game/core/Visibility.h"
 #include "game/core/references/ObjectReferences.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/UnitManager.h"
 #include "game/systems/GrenadeSkillSystem.h"
 #include "game/tutorial/Highlighter.h"
 #include "game/tutorial/TutorialTriggers.h"
+
+#include <algorithm>
 
 namespace Tutorial {
 namespace {
@@ -31,6 +34,15 @@ std::vector<const Characters::Unit*> LiveEnemies()
         }
     }
     return enemies;
+}
+
+// Asked every frame while the lesson holds the game, so it builds no list.
+bool AnyLiveEnemy()
+{
+    const Managers::UnitManager* units = Managers::UnitManager::Instance();
+    return units != nullptr && std::any_of(units->EnemyUnits.begin(), units->EnemyUnits.end(), [](const Characters::Unit* enemy) {
+               return enemy != nullptr && !enemy->isUnitDead;
+           });
 }
 
 bool HeroAlive()
@@ -54,13 +66,6 @@ void SetSettingsInteractable(bool interactable)
     }
 }
 
-void Show(const Engine::Handle<Engine::GameObject>& object, bool shown)
-{
-    if (Engine::GameObject* target = object.Get()) {
-        target->SetActive(shown);
-    }
-}
-
 Engine::Handle<Engine::GameObject> GrenadeButtonContainer()
 {
     const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
@@ -79,7 +84,7 @@ void TutorialManager::SetGrenadeTeaching(bool automatic, bool manual)
     }
 }
 
-bool TutorialManager::GrenadeLessonCanRun() const { return GrenadeSkillReady() && HeroAlive() && InBattle() && !LiveEnemies().empty(); }
+bool TutorialManager::GrenadeLessonCanRun() const { return GrenadeSkillReady() && HeroAlive() && InBattle() && AnyLiveEnemy(); }
 
 void TutorialManager::TeachSkillUsage()
 {
@@ -140,7 +145,7 @@ void TutorialManager::DropGrenadeLesson()
     if (Highlighter* overlay = highlighter.Get()) {
         overlay->Object().SetActive(false);
     }
-    Show(backgroundPanel, false);
+    Core::Show(backgroundPanel, false);
     if (TutorialPointer* hand = tutorialPointer.Get()) {
         hand->Object().SetActive(false);
     }

@@ -1,6 +1,7 @@
 #include "game/tutorial/TutorialManager.h"
 
 #include "engine/log/Log.h"
+#include "game/core/Visibility.h"
 #include "game/managers/GameManager.h"
 #include "game/tutorial/Highlighter.h"
 #include "game/tutorial/TutorialTriggers.h"
@@ -11,13 +12,6 @@ namespace Tutorial {
 namespace {
 
 using Managers::GameManager;
-
-void Show(const Engine::Handle<Engine::GameObject>& object, bool shown)
-{
-    if (Engine::GameObject* target = object.Get()) {
-        target->SetActive(shown);
-    }
-}
 
 void EnterMainMenu()
 {
@@ -67,12 +61,12 @@ void TutorialManager::SetTutorialState(const TutorialState& state)
 
 void TutorialManager::HideForResume()
 {
-    Show(clickBuffer, false);
+    Core::Show(clickBuffer, false);
     if (Highlighter* overlay = highlighter.Get()) {
         overlay->Object().SetActive(false);
     }
-    Show(capacityHighlighter, false);
-    Show(animationPlacementParentObj, false);
+    Core::Show(capacityHighlighter, false);
+    Core::Show(animationPlacementParentObj, false);
     if (TutorialPointer* hand = tutorialPointer.Get()) {
         hand->Object().SetActive(false);
     }
@@ -88,7 +82,7 @@ void TutorialManager::ResumeBattleTutorial()
     NextStep();
     Raycasts(false);
     HideForResume();
-    Show(backgroundPanel, false);
+    Core::Show(backgroundPanel, false);
     ShowCurrentStep(false);
 }
 

@@ -51,7 +51,7 @@ void BossLevelItemUI::Play(int level)
     if (Engine::Button* button = playButton.Get()) {
         button->SetInteractable(false);
     }
-    Managers::SoundManager::PlayCue(Managers::SoundManager::Sound::ButtonClick, 0.7f);
+    Managers::SoundManager::PlayButtonClick();
     Systems::BossLevelCreatorSystem* bosses = Systems::BossLevelCreatorSystem::Instance();
     if (bosses == nullptr) {
         Engine::Log::Error("No boss level creator to start boss level " + std::to_string(level));

@@ -3,24 +3,12 @@
 #ifndef NDEBUG
 
 #include "engine/core/Runtime.h"
-#include "game/core/Enums.h"
-#include "game/core/NumericConstants.h"
 #include "game/core/Utils.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/SaveManager.h"
 #include "game/managers/SoundManager.h"
 
 namespace UI {
-namespace {
-
-void PlayClick()
-{
-    if (Managers::SoundManager* sound = Managers::SoundManager::Instance()) {
-        sound->PlaySound(Core::Enums::Sound::ButtonClick, Core::NumericConstants::DefaultSoundLevel, false);
-    }
-}
-
-}
 
 void TesterUI::Initialize()
 {
@@ -37,7 +25,7 @@ void TesterUI::OnDestroy()
 
 void TesterUI::AddGold()
 {
-    PlayClick();
+    Managers::SoundManager::PlayButtonClick();
     Managers::GameManager* game = Managers::GameManager::Instance();
     if (game == nullptr) {
         return;
@@ -55,7 +43,7 @@ void TesterUI::AddGold()
 
 Engine::Task<void> TesterUI::ResetAsync()
 {
-    PlayClick();
+    Managers::SoundManager::PlayButtonClick();
     Managers::SaveManager* save = Managers::SaveManager::Instance();
     if (save == nullptr) {
         co_return;
