@@ -358,10 +358,13 @@ void BM_NearestEnemy(benchmark::State& state)
     }
 }
 
-// Clearing a level: every unit's object destroyed in one frame, nobody dying.
+// Clearing a level: every unit's object destroyed in one frame, nobody dying. The memory of the destroyed
+// objects is released over the frames after it; the slowest of those is reported too. Arg 0: units; 1: workers.
 void BM_ClearLevel(benchmark::State& state)
 {
-    std::vector<double> parts(4);
+    constexpr int FramesAfter = 30;
+    Engine::SetParallelWorkers(static_cast<int>(state.range(1)));
+    std::vector<double> parts(5);
     for (auto _ : state) {
         state.PauseTiming();
         auto field = std::make_unique<Battlefield>();
@@ -384,6 +387,13 @@ void BM_ClearLevel(benchmark::State& state)
         parts[1] += state.counters["separation_us"];
         parts[2] += state.counters["destroy_us"];
         parts[3] += state.counters["render_us"];
+        double slowest = 0.0;
+        for (int frame = 0; frame < FramesAfter; ++frame) {
+            const auto start = Clock::now();
+            field->Runtime().Step();
+            slowest = std::max(slowest, std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        }
+        parts[4] += slowest;
         split.reset();
         field.reset();
         state.ResumeTiming();
@@ -393,6 +403,7 @@ void BM_ClearLevel(benchmark::State& state)
     state.counters["separation_us"] = parts[1] / runs;
     state.counters["destroy_us"] = parts[2] / runs;
     state.counters["render_us"] = parts[3] / runs;
+    state.counters["slowest_after_us"] = parts[4] / runs;
 }
 
 constexpr auto RealBattle = static_cast<int>(Layout::RealBattle);
@@ -430,4 +441,4 @@ BENCHMARK(BM_NearestEnemy)
     ->ArgNames({"layout", "units", "grid"})
     ->Apply([](auto* b) { StressArguments(b, {0, 1}); })
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ClearLevel)->Arg(5000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClearLevel)->ArgNames({"units", "workers"})->Args({5000, 8})->Iterations(3)->Unit(benchmark::kMillisecond);

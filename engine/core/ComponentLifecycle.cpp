@@ -122,9 +122,10 @@ void ComponentLifecycle::ActivateTree(GameObject& object)
     if (!object.ActiveInHierarchy() || object._destroyed) {
         return;
     }
-    // Hooks may add components or children; walk by index over what exists now.
+    // Hooks may add components or children; walk by index over what exists now. Nothing listed is freed
+    // before the end of the frame, so plain pointers are safe.
     for (std::size_t i = 0; i < object._components.size(); ++i) {
-        auto component = object._components[i];
+        Component* component = object._components[i].get();
         AwakeAndEnable(*component);
     }
     ForEachChild(object, [](GameObject& child) { ActivateTree(child); });
@@ -134,7 +135,7 @@ void ComponentLifecycle::DeactivateTree(GameObject& object)
 {
     // Routines end with their object's activity; a disabled component keeps them.
     for (std::size_t i = 0; i < object._components.size(); ++i) {
-        auto component = object._components[i];
+        Component* component = object._components[i].get();
         Disable(*component);
         StopRoutines(*component);
     }

@@ -2,12 +2,14 @@
 
 #include "engine/core/ComponentLifecycle.h"
 #include "engine/core/Random.h"
+#include "engine/core/TreePrefetch.h"
 #include "engine/log/Log.h"
 #include "engine/platform/AppLifecycle.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 
 namespace Engine {
@@ -126,6 +128,8 @@ void Runtime::Step(float unscaledDeltaTime)
     RunPhase(FramePhase::EndOfFrame);
     ProcessDestroyQueue();
     _scenes.ApplyPendingSceneLoad();
+    // What earlier frames destroyed; this frame's objects join the queue in the compaction.
+    _releaseQueue.ReleaseFrameShare();
     CompactRegistry();
     RunPhase(FramePhase::AfterDestroy);
     RunPhase(FramePhase::Render);
@@ -295,8 +299,15 @@ void Runtime::ProcessDestroyQueue()
         }
         auto objects = std::move(_destroyObjects);
         _destroyObjects.clear();
-        for (auto& object : objects) {
-            DestroyNow(*object);
+        const std::span<const std::shared_ptr<GameObject>> all(objects);
+        TreePrefetch::Trees(all.first(std::min(TreePrefetch::Batch, all.size())));
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            // The next batch is fetched while this one's hooks run.
+            if (i % TreePrefetch::Batch == 0 && i + TreePrefetch::Batch < all.size()) {
+                const std::size_t ahead = i + TreePrefetch::Batch;
+                TreePrefetch::Trees(all.subspan(ahead, std::min(TreePrefetch::Batch, all.size() - ahead)));
+            }
+            DestroyNow(*objects[i]);
         }
     }
 }
@@ -348,11 +359,11 @@ void Runtime::DestroyTree(GameObject& object)
     object._destroyed = true;
     // By index: the hooks may add components or children, and those go too.
     for (std::size_t i = 0; i < object._components.size(); ++i) {
-        auto component = object._components[i];
+        Component* component = object._components[i].get();
         ComponentLifecycle::Destroy(*component);
     }
     for (std::size_t i = 0; i < object._children.size(); ++i) {
-        auto child = object._children[i];
+        GameObject* child = object._children[i].get();
         DestroyTree(*child);
     }
 }
@@ -374,8 +385,11 @@ void Runtime::CompactRegistry()
     }
     // Only now may the destroyed objects and components go.
     RemoveDestroyedChildren();
-    _scenes.RemoveDestroyedRoots();
+    _scenes.RemoveDestroyedRoots(_releaseQueue);
     _destroyedComponents.clear();
+    for (auto& object : _destroyedObjects) {
+        _releaseQueue.Take(std::move(object));
+    }
     _destroyedObjects.clear();
 }
 
@@ -384,11 +398,11 @@ void Runtime::RemoveDestroyedChildren()
     // Removing children may free parents listed later; the list holds them until it is cleared.
     for (const auto& parent : _parentsWithDestroyedChildren) {
         parent->_childrenPendingRemoval = 0;
-        std::erase_if(parent->_children, [](const std::shared_ptr<GameObject>& child) {
-            if (!child->_removalPending) {
+        _releaseQueue.TakeFrom(parent->_children, [](GameObject& child) {
+            if (!child._removalPending) {
                 return false;
             }
-            child->_parent = nullptr;
+            child._parent = nullptr;
             return true;
         });
     }
@@ -420,6 +434,7 @@ void Runtime::Shutdown()
     _delayedDestroys.clear();
     _deferredActivations.clear();
     CompactRegistry();
+    _releaseQueue.ReleaseAll();
     if (current != this) {
         g_current = current;
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/ReleaseQueue.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -180,6 +181,7 @@ private:
     std::vector<std::shared_ptr<Component>> _destroyedComponents;
     std::vector<std::shared_ptr<GameObject>> _destroyedObjects;
     std::vector<std::shared_ptr<GameObject>> _parentsWithDestroyedChildren;
+    ReleaseQueue _releaseQueue;
     std::uint64_t _nextOrder = 1;
     // Creation order of the component whose Start runs, while StartPending runs.
     std::uint64_t _startingOrder = 0;

@@ -1,6 +1,7 @@
 #include "engine/core/SceneManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ReleaseQueue.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 
@@ -209,12 +210,12 @@ void SceneManager::DestroyRoots(Scene& scene)
     runtime.KeepUntilCompaction(std::exchange(roots, {}));
 }
 
-void SceneManager::RemoveDestroyedRoots()
+void SceneManager::RemoveDestroyedRoots(ReleaseQueue& released)
 {
-    auto removeFrom = [](Scene& scene) {
+    auto removeFrom = [&released](Scene& scene) {
         if (scene._rootsPendingRemoval) {
             scene._rootsPendingRemoval = false;
-            std::erase_if(scene._roots, [](const std::shared_ptr<GameObject>& root) { return root->_removalPending; });
+            released.TakeFrom(scene._roots, [](const GameObject& root) { return root._removalPending; });
         }
     };
     for (const auto& scene : _loaded) {

@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class ReleaseQueue;
+
 enum class LoadSceneMode { Single, Additive };
 
 // Progress of an asynchronous scene load or unload; done on a later frame than the request.
@@ -53,7 +55,8 @@ public:
     void CompleteAsyncOperations();
     void ApplyPendingSceneLoad();
     void UnloadAll();
-    void RemoveDestroyedRoots();
+    // Hands the destroyed roots to the queue that releases them.
+    void RemoveDestroyedRoots(ReleaseQueue& released);
 
 private:
     struct Definition {

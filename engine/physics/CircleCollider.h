@@ -16,6 +16,8 @@ public:
     float Radius = 0.5f;
     // 0 to 31; a query finds the collider when its mask has the bit 1 << Layer.
     int Layer = 0;
+    // The component that answers for this circle when a query hits it; set and read by the game only.
+    Component* Attached = nullptr;
 
 protected:
     void OnEnable() override;

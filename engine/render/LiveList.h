@@ -101,16 +101,20 @@ public:
     {
         auto list = LiveList<T>::Of(Runtime::Current());
         list->Add(member, _sequence);
-        _list = list;
+        if (list.get() != _listed) {
+            _list = list;
+            _listed = list.get();
+        }
         _member = &member;
     }
 
+    // The list is looked at, not held: leaving a crowd at once then costs no reference counting.
     void Leave()
     {
-        if (auto list = _list.lock()) {
-            list->Remove(*_member, _sequence);
+        if (_member != nullptr && !_list.expired()) {
+            _listed->Remove(*_member, _sequence);
         }
-        _list.reset();
+        _member = nullptr;
     }
 
 private:
@@ -122,6 +126,8 @@ private:
 
     std::uint64_t _sequence;
     std::weak_ptr<LiveList<T>> _list;
+    LiveList<T>* _listed = nullptr;
+    // Null while not listed.
     const T* _member = nullptr;
 };
 

@@ -14,10 +14,11 @@ constexpr float CandidateSlack = 1.001f;
 
 void OverlapJob::Execute(std::size_t slot) const
 {
-    if (slot >= Count || IsProjectile[slot] != 0) {
-        if (slot < Count) {
-            NewPositions[slot] = Positions[slot];
-        }
+    if (slot >= Count) {
+        return;
+    }
+    if (IsProjectile[slot] != 0 || (IsLeaving != nullptr && IsLeaving[slot] != 0)) {
+        NewPositions[slot] = Positions[slot];
         return;
     }
     Engine::Vector3 acc = Separate(slot);

@@ -22,6 +22,8 @@ struct OverlapJob {
     // Built over Positions: the search reads the neighbours' positions from it.
     const SpatialGrid* PositionMap = nullptr;
     const std::uint8_t* IsProjectile = nullptr;
+    // Units destroyed at the end of this frame still push their neighbours but are not moved themselves.
+    const std::uint8_t* IsLeaving = nullptr;
     const Engine::Vector3* ObstaclePositions = nullptr;
     const Engine::Vector2* ObstacleSizes = nullptr;
     const std::uint8_t* ObstacleIsEllipse = nullptr;

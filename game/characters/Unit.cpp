@@ -85,7 +85,9 @@ void Unit::Initialize()
         units->RegisterEnemyUnit(*this);
     }
     units->RegisterUnit(*this);
-    units->MapCollider(*this, true);
+    if (_collider != nullptr) {
+        _collider->Attached = this;
+    }
 }
 
 void Unit::ApplyPlayerTypeProperties()
@@ -134,7 +136,9 @@ void Unit::OnDestroy()
         } else {
             units->UnregisterEnemyUnit(*this);
         }
-        units->MapCollider(*this, false);
+    }
+    if (_collider != nullptr && _collider->Attached == this) {
+        _collider->Attached = nullptr;
     }
     if (Managers::OrvexCastManager* registry = _orvexCastManager.Get()) {
         registry->UnregisterUnit(GetTransform());

@@ -38,6 +38,7 @@ void OrvexCastManager::OnDisable()
     _newPositions = {};
     _radii = {};
     _isProjectile = {};
+    _isLeaving = {};
     _entryOfSlot = {};
     _positionMap = {};
     _slotCount = 0;
@@ -51,6 +52,7 @@ void OrvexCastManager::Initialize()
     _newPositions.assign(capacity, {});
     _radii.assign(capacity, 0.0f);
     _isProjectile.assign(capacity, 0);
+    _isLeaving.assign(capacity, 0);
     _entryOfSlot.assign(capacity, 0);
     _isInitialized = true;
 }
@@ -62,6 +64,7 @@ void OrvexCastManager::Grow(std::size_t count)
     _newPositions.resize(count);
     _radii.resize(count);
     _isProjectile.resize(count);
+    _isLeaving.resize(count);
     _entryOfSlot.resize(count);
 }
 
@@ -237,8 +240,11 @@ void OrvexCastManager::RunPass()
         Initialize();
     }
     CopySlots();
-    RunSeparation();
-    WriteBack();
+    // A frame in which every unit leaves (a level cleared) has nobody to move.
+    if (_moverCount > 0) {
+        RunSeparation();
+        WriteBack();
+    }
     BuildQueryGrid();
 }
 
@@ -248,6 +254,7 @@ void OrvexCastManager::CopySlots()
         Grow(ManagedUnits.size());
     }
     _slotCount = 0;
+    _moverCount = 0;
     _largestRadius = 0.0f;
     for (std::size_t entry = 0; entry < ManagedUnits.size(); ++entry) {
         const ManagedUnit& managed = ManagedUnits[entry];
@@ -261,6 +268,11 @@ void OrvexCastManager::CopySlots()
         _positions[_slotCount] = position;
         _radii[_slotCount] = managed.radius;
         _isProjectile[_slotCount] = managed.isProjectile ? 1 : 0;
+        const bool leaving = managed.transform->Object().IsDestroyRequested();
+        _isLeaving[_slotCount] = leaving ? 1 : 0;
+        if (!managed.isProjectile && !leaving) {
+            ++_moverCount;
+        }
         if (!managed.isProjectile && managed.radius > _largestRadius) {
             _largestRadius = managed.radius;
         }
@@ -289,6 +301,7 @@ void OrvexCastManager::RunSeparation()
     job.Radii = _radii.data();
     job.PositionMap = &_positionMap;
     job.IsProjectile = _isProjectile.data();
+    job.IsLeaving = _isLeaving.data();
     job.ObstaclePositions = _obstaclePositions.data();
     job.ObstacleSizes = _obstacleSizes.data();
     job.ObstacleIsEllipse = _obstacleIsEllipse.data();

@@ -91,11 +91,14 @@ private:
     std::vector<Engine::Vector3> _newPositions;
     std::vector<float> _radii;
     std::vector<std::uint8_t> _isProjectile;
+    std::vector<std::uint8_t> _isLeaving;
     std::vector<std::uint32_t> _entryOfSlot;
     std::vector<Engine::Vector3> _obstaclePositions;
     std::vector<Engine::Vector2> _obstacleSizes;
     std::vector<std::uint8_t> _obstacleIsEllipse;
     std::size_t _slotCount = 0;
+    // Slots the pass may move: neither projectiles nor leaving.
+    std::size_t _moverCount = 0;
     float _largestRadius = 0.0f;
     int _capacity = InitialCapacity;
     bool _isInitialized = false;

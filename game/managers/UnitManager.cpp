@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/Aim.h"
@@ -181,22 +182,9 @@ void UnitManager::UnregisterPlayerUnit(Unit& unit)
     CheckSkillAvailability();
 }
 
-void UnitManager::MapCollider(Unit& unit, bool mapped)
-{
-    if (unit._collider == nullptr) {
-        return;
-    }
-    if (mapped) {
-        _unitOfCollider[unit._collider] = &unit;
-    } else if (auto found = _unitOfCollider.find(unit._collider); found != _unitOfCollider.end() && found->second == &unit) {
-        _unitOfCollider.erase(found);
-    }
-}
-
 Unit* UnitManager::UnitOnCollider(const Engine::CircleCollider* collider) const
 {
-    const auto found = _unitOfCollider.find(collider);
-    return found != _unitOfCollider.end() ? found->second : nullptr;
+    return collider != nullptr && collider->Attached != nullptr ? Engine::ComponentAs<Unit>(*collider->Attached) : nullptr;
 }
 
 void UnitManager::CheckSkillAvailability()

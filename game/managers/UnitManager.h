@@ -10,7 +10,6 @@
 #include "game/core/Singleton.h"
 #include "game/managers/UnitList.h"
 
-#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -67,7 +66,6 @@ public:
     [[nodiscard]] bool IsTargetInRange(const Characters::Unit& unit) const;
     // The fighter behind a unit collider, for the arrows' ray.
     [[nodiscard]] Characters::Unit* UnitOnCollider(const Engine::CircleCollider* collider) const;
-    void MapCollider(Characters::Unit& unit, bool mapped);
 
     [[nodiscard]] const UnitList& Units() const { return _units; }
     [[nodiscard]] const UnitList& ArcherUnits() const { return _archerUnits; }
@@ -135,7 +133,6 @@ private:
 
     Battle::BattleTimers _timers;
     int _routinesHandler = 0;
-    std::unordered_map<const Engine::CircleCollider*, Characters::Unit*> _unitOfCollider;
 };
 
 }

@@ -1,9 +1,13 @@
 #include "engine/async/Routine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/ReleaseQueue.h"
 #include "engine/core/Runtime.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -143,6 +147,79 @@ TEST_F(TreeDestroyTest, ActivationWalksSurviveHooksThatAddOrDestroyChildren)
     EXPECT_EQ(journal, (Journal{"last.OnDisable"}));
     EXPECT_EQ(parent.GetTransform().ChildCount(), 3u);
     EXPECT_EQ(parent.GetTransform().GetChild(2).Object().Name(), "Added");
+}
+
+class ReleaseTest : public TreeDestroyTest {
+protected:
+    // Objects with a child each, and what tells whether their memory is still there.
+    std::vector<std::weak_ptr<Engine::GameObject>> Crowd(std::size_t count)
+    {
+        std::vector<std::weak_ptr<Engine::GameObject>> crowd;
+        for (std::size_t i = 0; i < count; ++i) {
+            auto& object = Engine::GameObject::Create("Fighter");
+            Add(Child(object, "Bar"), "bar");
+            crowd.push_back(object.weak_from_this());
+        }
+        return crowd;
+    }
+    static std::size_t Released(const std::vector<std::weak_ptr<Engine::GameObject>>& crowd)
+    {
+        return static_cast<std::size_t>(std::count_if(crowd.begin(), crowd.end(), [](const auto& weak) { return weak.expired(); }));
+    }
+    static void DestroyAll(const std::vector<std::weak_ptr<Engine::GameObject>>& crowd)
+    {
+        for (const auto& weak : crowd) {
+            Engine::Destroy(weak.lock().get());
+        }
+    }
+};
+
+TEST_F(ReleaseTest, ACrowdDestroyedInOneFrameIsReleasedABoundedShareAFrameFromTheNextFrameOn)
+{
+    constexpr std::size_t Share = Engine::ReleaseQueue::PerFrame;
+    const auto crowd = Crowd(3 * Share + 10);
+    runtime.Step();
+    Engine::Handle<Engine::GameObject> first(crowd.front().lock().get());
+
+    DestroyAll(crowd);
+    runtime.Step();
+    EXPECT_EQ(Released(crowd), 0u) << "hooks ran, memory kept";
+    EXPECT_EQ(journal.size(), 2 * crowd.size());
+    EXPECT_EQ(first.Get(), nullptr);
+    EXPECT_TRUE(runtime.Scenes().ActiveScene()->RootObjects().empty());
+
+    std::vector<std::size_t> released;
+    for (int frame = 0; frame < 4; ++frame) {
+        runtime.Step();
+        released.push_back(Released(crowd));
+    }
+    EXPECT_EQ(released, (std::vector<std::size_t>{Share, 2 * Share, 3 * Share, crowd.size()})) << "oldest first, a share a frame";
+}
+
+TEST_F(ReleaseTest, AFewDestroyedObjectsGoInTheNextFrameAndShutdownReleasesEverythingWaiting)
+{
+    const auto few = Crowd(3);
+    const auto many = Crowd(2 * Engine::ReleaseQueue::PerFrame);
+    runtime.Step();
+    DestroyAll(few);
+    runtime.Step();
+    DestroyAll(many);
+    runtime.Step();
+    EXPECT_EQ(Released(few), few.size());
+    EXPECT_EQ(Released(many), 0u);
+
+    runtime.Shutdown();
+    EXPECT_EQ(Released(many), many.size());
+}
+
+TEST_F(ReleaseTest, ABacklogLargerThanEightSharesGoesAnEighthAFrame)
+{
+    const auto crowd = Crowd(16 * Engine::ReleaseQueue::PerFrame);
+    runtime.Step();
+    DestroyAll(crowd);
+    runtime.Step();
+    runtime.Step();
+    EXPECT_EQ(Released(crowd), crowd.size() / 8);
 }
 
 }

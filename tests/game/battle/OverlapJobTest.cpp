@@ -16,15 +16,17 @@ struct Field {
     std::vector<Vector3> positions;
     std::vector<float> radii;
     std::vector<std::uint8_t> projectile;
+    std::vector<std::uint8_t> leaving;
     std::vector<Vector3> obstaclePositions;
     std::vector<Vector2> obstacleSizes;
     std::vector<std::uint8_t> obstacleEllipse;
 
-    void Unit(Vector3 p, float r = 0.17f, bool isProjectile = false)
+    void Unit(Vector3 p, float r = 0.17f, bool isProjectile = false, bool isLeaving = false)
     {
         positions.push_back(p);
         radii.push_back(r);
         projectile.push_back(isProjectile ? 1 : 0);
+        leaving.push_back(isLeaving ? 1 : 0);
     }
     void Obstacle(Vector3 p, Vector2 size, bool ellipse)
     {
@@ -44,6 +46,7 @@ struct Field {
         job.Radii = radii.data();
         job.PositionMap = &grid;
         job.IsProjectile = projectile.data();
+        job.IsLeaving = leaving.data();
         job.ObstaclePositions = obstaclePositions.data();
         job.ObstacleSizes = obstacleSizes.data();
         job.ObstacleIsEllipse = obstacleEllipse.data();
@@ -99,6 +102,17 @@ TEST(SeparationTest, ProjectilesNeitherMoveNorPush)
     const auto next = field.Step();
     EXPECT_EQ(next[0], field.positions[0]);
     EXPECT_EQ(next[1], field.positions[1]);
+}
+
+TEST(SeparationTest, AUnitLeavingThisFrameStillPushesButIsNotMoved)
+{
+    Field field;
+    field.Unit({0.0f, 0.0f, 0.0f}, 0.17f, false, true);
+    field.Unit({0.2f, 0.0f, 0.0f});
+    field.Obstacle({0.0f, 0.0f, 0.0f}, {0.2f, 0.2f}, true);
+    const auto next = field.Step();
+    EXPECT_EQ(next[0], field.positions[0]) << "neither parted nor pushed out of the ellipse";
+    EXPECT_NEAR(next[1].x, 0.201f, 1e-7f);
 }
 
 struct ObstacleCase {

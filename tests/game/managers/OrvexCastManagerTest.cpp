@@ -86,6 +86,52 @@ TEST_F(OrvexCastManagerTest, AUnitAtANonFinitePositionIsSkippedAndTheOthersStill
     EXPECT_FLOAT_EQ(b.Position().x, 0.201f);
 }
 
+// Leaves the registry when its object is destroyed, as a fighter does, noting where it stood.
+class LastPosition : public Engine::Component {
+public:
+    explicit LastPosition(Vector3& seen) : _seen(seen) {}
+
+protected:
+    void OnDestroy() override
+    {
+        _seen = GetTransform().Position();
+        OrvexCastManager::Instance()->UnregisterUnit(GetTransform());
+    }
+
+private:
+    Vector3& _seen;
+};
+
+TEST_F(OrvexCastManagerTest, UnitsDestroyedThisFrameStillPushTheirNeighboursButAreNotMoved)
+{
+    struct Case {
+        bool bothLeave;
+        float expectedStayer;
+    };
+    for (const Case c : {Case{false, 0.201f}, Case{true, 0.2f}}) {
+        Engine::Transform& leaving = Circle({0.0f, 0.0f, 0.0f});
+        Engine::Transform& other = Circle({0.2f, 0.0f, 0.0f});
+        Vector3 leavingAt{9.0f, 9.0f, 9.0f};
+        Vector3 otherAt{9.0f, 9.0f, 9.0f};
+        leaving.Object().AddComponent<LastPosition>(leavingAt);
+        other.Object().AddComponent<LastPosition>(otherAt);
+        registry->RegisterUnit(leaving, 0.17f, false);
+        registry->RegisterUnit(other, 0.17f, false);
+        Engine::Destroy(&leaving.Object());
+        if (c.bothLeave) {
+            Engine::Destroy(&other.Object());
+        }
+        world.Step();
+        EXPECT_EQ(leavingAt, (Vector3{0.0f, 0.0f, 0.0f})) << "both leave: " << c.bothLeave;
+        const float otherX = c.bothLeave ? otherAt.x : other.Position().x;
+        EXPECT_FLOAT_EQ(otherX, c.expectedStayer) << "both leave: " << c.bothLeave;
+        if (!c.bothLeave) {
+            Engine::Destroy(&other.Object());
+        }
+        world.Step();
+    }
+}
+
 TEST_F(OrvexCastManagerTest, MoreUnitsThanTheCapacityGrowTheArraysToExactlyTheCount)
 {
     for (int i = 0; i < 1001; ++i) {

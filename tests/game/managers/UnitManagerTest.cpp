@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/characters/HpBar.h"
@@ -255,6 +256,20 @@ TEST_F(UnitManagerTest, AUnitDestroyedBeforeItsStartStepNeverRegisters)
     Engine::Destroy(&unit.Object());
     world.Step(3);
     EXPECT_EQ(Units().EnemyUnits.Count(), before);
+}
+
+TEST_F(UnitManagerTest, AFighterAnswersForItsColliderFromItsRegistrationUntilItsDestruction)
+{
+    Unit& pawn = Spawn(Prefabs().pawnPrefab, {0.0f, -2.0f, 0.0f});
+    const auto* collider = pawn.Object().GetComponent<Engine::CircleCollider>();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_EQ(Units().UnitOnCollider(collider), nullptr) << "not registered yet";
+    Settle();
+    EXPECT_EQ(Units().UnitOnCollider(collider), &pawn);
+    EXPECT_EQ(Units().UnitOnCollider(nullptr), nullptr);
+    Engine::Destroy(&pawn.Object());
+    world.Step();
+    EXPECT_EQ(Units().UnitOnCollider(collider), nullptr);
 }
 
 TEST_F(UnitManagerTest, AnEnemyBossAlwaysFightsWithItsBaseStatistics)
