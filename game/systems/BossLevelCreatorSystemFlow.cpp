@@ -1,5 +1,6 @@
 #include "game/systems/BossLevelCreatorSystem.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Text.h"
 #include "game/core/Utils.h"
@@ -23,6 +24,7 @@ void SetEarnMoreText(double amount)
     const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
     if (Engine::Text* text = objects != nullptr ? objects->earnMoreText.Get() : nullptr) {
         text->SetText("Earn More\n<sprite=0>" + Core::Utils::FormatCurrency(Core::Utils::ToInt64(amount)));
+        text->Object().SetActive(true);
     }
 }
 

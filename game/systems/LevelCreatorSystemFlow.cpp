@@ -151,6 +151,10 @@ void LevelCreatorSystem::SetEndGameUI(bool playerWon)
     const double gold = LevelGold();
     ShowEndPanelGold(gold != 0.0);
     ShowEndPanelResult(playerWon, playerWon ? "You Won!" : "Better Luck Next Time", gold);
+    // Only a boss level's panel offers more; it would otherwise keep the last boss level's amount.
+    if (const Core::ObjectReferences* objects = Core::ObjectReferences::Instance()) {
+        Core::Show(objects->earnMoreText, false);
+    }
 }
 
 void LevelCreatorSystem::ShowEndPanelGold(bool earned)

@@ -165,6 +165,28 @@ TEST_F(BossLevelFlowTest, TheRewardReachesTheStoreWithTheNextBossLevelBeforeAnyB
     EXPECT_EQ(Bosses().currentBossLevel, 2);
 }
 
+// The two kinds of level share one end panel: the boss's earn-more label must not stay on an
+// ordinary level's panel, and an ordinary panel before must not keep it off the boss's.
+TEST_F(BossLevelFlowTest, OnlyTheBossEndPanelShowsTheEarnMoreLabel)
+{
+    const auto earnMoreShown = [] { return Objects().earnMoreText->Object().ActiveSelf(); };
+    PlayLevel(true, 40.0);
+    EXPECT_FALSE(earnMoreShown()) << "an ordinary panel before any boss level";
+    Objects().skipAdButton->onClick.Invoke();
+    ASSERT_TRUE(ReturnsToMainMenu());
+
+    PlayBossLevel(1, true, 300.0);
+    EXPECT_TRUE(earnMoreShown());
+    EXPECT_EQ(Objects().earnMoreText->GetText(), "Earn More\n<sprite=0>2.6K");
+    Objects().skipAdButton->onClick.Invoke();
+    ASSERT_TRUE(ReturnsToBossMenu());
+
+    Game().ChangeGameState(GameState::MainMenu);
+    world->Step();
+    PlayLevel(false, 0.0);
+    EXPECT_FALSE(earnMoreShown()) << "an ordinary panel after a boss level";
+}
+
 TEST_F(BossLevelFlowTest, TheEndPanelButtonsActOnce)
 {
     PlayBossLevel(1, true, 30.0);
