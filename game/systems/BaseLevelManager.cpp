@@ -25,7 +25,6 @@
 #include "game/managers/SoundManager.h"
 #include "game/managers/UnitManager.h"
 #include "game/multiplier/MultiplierSlider.h"
-#include "game/systems/BossLevelCreatorSystem.h"
 #include "game/systems/CoinAnimSystem.h"
 #include "game/systems/LevelCreatorSystem.h"
 
@@ -76,7 +75,7 @@ Characters::Unit* HeroUnit()
 
 }
 
-void BaseLevelManager::AddButtonListeners(bool isBoss)
+void BaseLevelManager::AddButtonListeners()
 {
     RemoveButtonListeners();
     Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
@@ -85,19 +84,19 @@ void BaseLevelManager::AddButtonListeners(bool isBoss)
     }
     Engine::Handle<BaseLevelManager> self(this);
     // Through the virtual slots, so that the level creator's own steps run.
-    Bind(objects->continueButton, [self, isBoss] {
+    Bind(objects->continueButton, [self] {
         if (BaseLevelManager* level = self.Get()) {
-            level->OnContinueClicked(isBoss);
+            level->OnContinueClicked();
         }
     });
-    Bind(objects->multiplierClaimButton, [self, isBoss] {
+    Bind(objects->multiplierClaimButton, [self] {
         if (BaseLevelManager* level = self.Get()) {
-            level->OnMultiplierClaimClicked(isBoss);
+            level->OnMultiplierClaimClicked();
         }
     });
-    Bind(objects->skipAdButton, [self, isBoss] {
+    Bind(objects->skipAdButton, [self] {
         if (BaseLevelManager* level = self.Get()) {
-            level->OnSkipAdClicked(isBoss);
+            level->OnSkipAdClicked();
         }
     });
     Bind(objects->fireVolleyButton, [] {
@@ -105,9 +104,9 @@ void BaseLevelManager::AddButtonListeners(bool isBoss)
             units->TryThrowFire();
         }
     });
-    Bind(objects->settingsButton, [self, isBoss] {
+    Bind(objects->settingsButton, [self] {
         if (BaseLevelManager* level = self.Get()) {
-            level->SettingsButtonOnclick(isBoss);
+            level->SettingsButtonOnclick();
         }
     });
     Bind(objects->backgroundBlurButton, [] { SettingsOnExit(); });
@@ -206,13 +205,13 @@ void BaseLevelManager::BindBackButton(std::function<void()> listener)
     back->onClick.AddListener(std::move(listener));
 }
 
-void BaseLevelManager::OnContinueClicked(bool) { BaseContinue(); }
+void BaseLevelManager::OnContinueClicked() { BaseContinue(); }
 
-void BaseLevelManager::OnMultiplierClaimClicked(bool) { BaseClaim(); }
+void BaseLevelManager::OnMultiplierClaimClicked() { BaseClaim(); }
 
-void BaseLevelManager::OnSkipAdClicked(bool) { BaseSkip(); }
+void BaseLevelManager::OnSkipAdClicked() { BaseSkip(); }
 
-void BaseLevelManager::SettingsButtonOnclick(bool isBoss)
+void BaseLevelManager::SettingsButtonOnclick()
 {
     Managers::SoundManager::PlayButtonClick();
     Engine::Time::SetTimeScale(0.0f);
@@ -230,9 +229,9 @@ void BaseLevelManager::SettingsButtonOnclick(bool isBoss)
     Core::Show(objects->backgroundBlurButton, true);
     Bind(objects->backgroundBlurButton, [] { SettingsOnExit(); });
     Engine::Handle<BaseLevelManager> self(this);
-    Bind(objects->mainMenuButton, [self, isBoss] {
+    Bind(objects->mainMenuButton, [self] {
         if (BaseLevelManager* level = self.Get()) {
-            level->QuitToMainMenu(isBoss);
+            level->QuitToMainMenu();
         }
     });
 }
@@ -255,7 +254,7 @@ void BaseLevelManager::SettingsOnExit()
     Core::Show(objects->backgroundBlurButton, false);
 }
 
-void BaseLevelManager::QuitToMainMenu(bool isBoss)
+void BaseLevelManager::QuitToMainMenu()
 {
     Engine::Time::SetTimeScale(1.0f);
     StopAllSounds();
@@ -266,13 +265,8 @@ void BaseLevelManager::QuitToMainMenu(bool isBoss)
         Core::Show(objects->backgroundBlurButton, false);
     }
     DestroyRegisteredUnitsButHero();
-    BaseLevelManager* level = this;
-    if (isBoss) {
-        level = BossLevelCreatorSystem::Instance();
-    }
-    if (level != nullptr) {
-        level->UnsetupLevel();
-    }
+    // Through the virtual slot: the level creator that opened the panel unsets its own level.
+    UnsetupLevel();
     if (Managers::EnergyManager* energy = Managers::EnergyManager::Instance()) {
         energy->ResetEnergy();
     }

@@ -20,19 +20,19 @@ public:
 
     // Between levels: the hero back (re-created if it fell) and the battlefield, placement and bindings cleared.
     virtual void UnsetupLevel();
-    virtual void OnContinueClicked(bool isBoss);
-    virtual void OnMultiplierClaimClicked(bool isBoss);
-    virtual void OnSkipAdClicked(bool isBoss);
+    virtual void OnContinueClicked();
+    virtual void OnMultiplierClaimClicked();
+    virtual void OnSkipAdClicked();
 
     // Called at the end of each level set-up.
-    void AddButtonListeners(bool isBoss);
+    void AddButtonListeners();
     static void RemoveButtonListeners();
     static void RecreateHero();
     static void ResetHeroTransform();
     static void ResetHeroHealth();
     static void ResetBattleManager();
 
-    void SettingsButtonOnclick(bool isBoss);
+    void SettingsButtonOnclick();
     static void SettingsOnExit();
     static void StopAllSounds();
 
@@ -64,7 +64,7 @@ protected:
     bool _endPanelOpen = false;
 
 private:
-    void QuitToMainMenu(bool isBoss);
+    void QuitToMainMenu();
 };
 
 }

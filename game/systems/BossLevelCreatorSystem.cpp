@@ -95,7 +95,7 @@ void BossLevelCreatorSystem::SetupBossLevel()
     if (Managers::ManageScene* scenes = Managers::ManageScene::Instance()) {
         scenes->UnloadBossMenuScene();
     }
-    AddButtonListeners(true);
+    AddButtonListeners();
     Engine::Handle<BossLevelCreatorSystem> self(this);
     BindBackButton([self] {
         if (BossLevelCreatorSystem* bosses = self.Get()) {

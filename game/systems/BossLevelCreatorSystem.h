@@ -51,9 +51,9 @@ public:
     // The set-up screen's back button: the placed units and the escort go, back to the boss menu.
     void ExitButtonOnClick();
 
-    void OnContinueClicked(bool isBoss) override;
-    void OnMultiplierClaimClicked(bool isBoss) override;
-    void OnSkipAdClicked(bool isBoss) override;
+    void OnContinueClicked() override;
+    void OnMultiplierClaimClicked() override;
+    void OnSkipAdClicked() override;
 
 protected:
     // Every child of the map but the hero goes.

@@ -70,19 +70,19 @@ void BossLevelCreatorSystem::SetBossEndGameUI(bool playerWon)
     }
 }
 
-void BossLevelCreatorSystem::OnContinueClicked(bool)
+void BossLevelCreatorSystem::OnContinueClicked()
 {
     if (!_endPanelOpen) {
         return;
     }
     _endPanelOpen = false;
-    BaseLevelManager::OnContinueClicked(false);
+    BaseLevelManager::OnContinueClicked();
     if (GameManager* game = GameManager::Instance()) {
         game->ChangeGameState(GameManager::GameState::BossMenu);
     }
 }
 
-void BossLevelCreatorSystem::OnMultiplierClaimClicked(bool)
+void BossLevelCreatorSystem::OnMultiplierClaimClicked()
 {
     if (!_endPanelOpen) {
         return;
@@ -94,7 +94,7 @@ void BossLevelCreatorSystem::OnMultiplierClaimClicked(bool)
     PayOut(slider != nullptr ? slider->goldEarned : 0.0, GameManager::GameState::BossMenu).Forget();
 }
 
-void BossLevelCreatorSystem::OnSkipAdClicked(bool)
+void BossLevelCreatorSystem::OnSkipAdClicked()
 {
     if (!_endPanelOpen) {
         return;

@@ -114,9 +114,9 @@ public:
     // The set-up screen's back button: the placed units and the enemies go, the counters stay.
     void ExitButtonOnClick();
 
-    void OnContinueClicked(bool isBoss) override;
-    void OnMultiplierClaimClicked(bool isBoss) override;
-    void OnSkipAdClicked(bool isBoss) override;
+    void OnContinueClicked() override;
+    void OnMultiplierClaimClicked() override;
+    void OnSkipAdClicked() override;
 
     // With gold the end panel shows the bar, the many-coins picture and the coin text; without, the
     // continue button, the single coin and the no-coin text.
@@ -134,9 +134,9 @@ private:
     void FinalizeLevel();
     Engine::Task<void> SetupLevelOrReturn();
     // The next battlefield after a won level; saved together with the level's gold.
-    void AdvanceMapAfterWin(bool isBoss) const;
-    Engine::Task<void> ClaimAfterReward(bool isBoss);
-    Engine::Task<void> Skip(bool isBoss);
+    void AdvanceMapAfterWin() const;
+    Engine::Task<void> ClaimAfterReward();
+    Engine::Task<void> Skip();
 
     static inline Engine::Handle<LevelCreatorSystem> _instance;
 

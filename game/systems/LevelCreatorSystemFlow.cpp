@@ -86,7 +86,7 @@ Engine::Task<void> LevelCreatorSystem::SetupLevel()
     SpawnEnemiesInFormation();
     SaveLevel();
     SetupEventListeners();
-    AddButtonListeners(false);
+    AddButtonListeners();
 }
 
 void LevelCreatorSystem::SetDifficultyText(int level)
@@ -196,17 +196,17 @@ void LevelCreatorSystem::ShowEndPanelResult(bool won, const std::string& title, 
 
 void LevelCreatorSystem::ClearMainMapCanvas() { DestroyRegisteredUnitsButHero(); }
 
-void LevelCreatorSystem::OnContinueClicked(bool isBoss)
+void LevelCreatorSystem::OnContinueClicked()
 {
     if (!_endPanelOpen) {
         return;
     }
     _endPanelOpen = false;
-    BaseLevelManager::OnContinueClicked(isBoss);
+    BaseLevelManager::OnContinueClicked();
     ChangeState(GameManager::GameState::MainMenu);
 }
 
-void LevelCreatorSystem::OnMultiplierClaimClicked(bool isBoss)
+void LevelCreatorSystem::OnMultiplierClaimClicked()
 {
     if (!_endPanelOpen) {
         return;
@@ -222,11 +222,11 @@ void LevelCreatorSystem::OnMultiplierClaimClicked(bool isBoss)
     }
     Engine::Handle<LevelCreatorSystem> self(this);
     ads->ShowRewardedAd(
-        [self, isBoss] {
+        [self] {
             LevelCreatorSystem* levels = self.Get();
             if (levels != nullptr && levels->_endPanelOpen) {
                 levels->_endPanelOpen = false;
-                levels->ClaimAfterReward(isBoss).Forget();
+                levels->ClaimAfterReward().Forget();
             }
         },
         [self] {
@@ -238,15 +238,15 @@ void LevelCreatorSystem::OnMultiplierClaimClicked(bool isBoss)
         });
 }
 
-Engine::Task<void> LevelCreatorSystem::ClaimAfterReward(bool isBoss)
+Engine::Task<void> LevelCreatorSystem::ClaimAfterReward()
 {
     BaseClaim();
     const Multiplier::MultiplierSlider* slider = Multiplier::MultiplierSlider::Instance();
-    AdvanceMapAfterWin(isBoss);
+    AdvanceMapAfterWin();
     co_await PayOut(slider != nullptr ? slider->goldEarned : 0.0, GameManager::GameState::MainMenu);
 }
 
-void LevelCreatorSystem::OnSkipAdClicked(bool isBoss)
+void LevelCreatorSystem::OnSkipAdClicked()
 {
     if (!_endPanelOpen) {
         return;
@@ -256,10 +256,10 @@ void LevelCreatorSystem::OnSkipAdClicked(bool isBoss)
     if (Managers::AdSetupManager* ads = Managers::AdSetupManager::Instance()) {
         ads->ClearRewardedCallback();
     }
-    Skip(isBoss).Forget();
+    Skip().Forget();
 }
 
-Engine::Task<void> LevelCreatorSystem::Skip(bool isBoss)
+Engine::Task<void> LevelCreatorSystem::Skip()
 {
     const Multiplier::MultiplierSlider* slider = Multiplier::MultiplierSlider::Instance();
     if (slider != nullptr && slider->adSkipCount + 1 >= Multiplier::MultiplierSlider::AdSkipCycle) {
@@ -268,13 +268,13 @@ Engine::Task<void> LevelCreatorSystem::Skip(bool isBoss)
         }
     }
     BaseSkip();
-    AdvanceMapAfterWin(isBoss);
+    AdvanceMapAfterWin();
     co_await PayOut(LevelGold(), GameManager::GameState::MainMenu);
 }
 
-void LevelCreatorSystem::AdvanceMapAfterWin(bool isBoss) const
+void LevelCreatorSystem::AdvanceMapAfterWin() const
 {
-    if (DidPlayerWin && !isBoss) {
+    if (DidPlayerWin) {
         if (Managers::MapManager* maps = Managers::MapManager::Instance()) {
             maps->SetupNextMap();
         }
