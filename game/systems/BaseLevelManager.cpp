@@ -8,11 +8,13 @@
 #include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/characters/Hero.h"
 #include "game/characters/HpBar.h"
 #include "game/characters/Unit.h"
+#include "game/core/Utils.h"
 #include "game/core/Visibility.h"
 #include "game/core/references/ComponentReferences.h"
 #include "game/core/references/ObjectReferences.h"
@@ -26,9 +28,9 @@
 #include "game/managers/UnitManager.h"
 #include "game/multiplier/MultiplierSlider.h"
 #include "game/systems/CoinAnimSystem.h"
-#include "game/systems/LevelCreatorSystem.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace Systems {
@@ -64,6 +66,13 @@ void RefreshWalletLabel()
 {
     if (GameManager* game = GameManager::Instance()) {
         game->SetMainMenuText();
+    }
+}
+
+void SetImage(const Engine::Handle<Engine::Image>& image, const std::vector<Engine::SpriteRef>& images, std::size_t index)
+{
+    if (Engine::Image* target = image.Get(); target != nullptr && index < images.size()) {
+        target->SetSprite(images[index]);
     }
 }
 
@@ -169,6 +178,43 @@ void BaseLevelManager::BaseSkip()
     RefreshWalletLabel();
 }
 
+void BaseLevelManager::ShowEndPanelGold(bool earned)
+{
+    const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
+    if (objects == nullptr) {
+        return;
+    }
+    Core::Show(objects->multiplierSlider, earned);
+    Core::Show(objects->multipleCoinsImage, earned);
+    Core::Show(objects->endGameCoinText, earned);
+    Core::Show(objects->continueButton, !earned);
+    Core::Show(objects->singleCoinImage, !earned);
+    Core::Show(objects->noCoinText, !earned);
+}
+
+void BaseLevelManager::ShowEndPanelResult(bool won, const std::string& title, double coins)
+{
+    const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
+    if (objects != nullptr) {
+        if (Engine::Text* label = objects->endGameTitle.Get()) {
+            label->SetText(title);
+        }
+        if (Engine::Text* label = objects->endGameCoinText.Get()) {
+            label->SetText(Core::Utils::FormatCurrency(Core::Utils::ToInt64(coins)));
+        }
+        if (Engine::Text* kills = objects->killCountText.Get()) {
+            const Managers::UnitManager* units = Managers::UnitManager::Instance();
+            kills->SetText(std::to_string(units != nullptr ? units->killCount : 0));
+        }
+    }
+    if (const Core::ComponentReferences* components = Core::ComponentReferences::Instance()) {
+        const std::size_t first = won ? 1 : 0;
+        SetImage(components->endPanelBackgroundEffect, components->bgImages, first);
+        SetImage(components->endPanelTopImage, components->bgImages, first + 2);
+        SetImage(components->endPanelCapImage, components->bgImages, first + 4);
+    }
+}
+
 Engine::Task<void> BaseLevelManager::PayOut(double amount, GameManager::GameState endState)
 {
     GameManager* game = GameManager::Instance();
@@ -176,9 +222,8 @@ Engine::Task<void> BaseLevelManager::PayOut(double amount, GameManager::GameStat
         game->AddCurrency(amount, true);
     }
     if (CoinAnimSystem* coins = CoinAnimSystem::Instance()) {
-        // The coin pictures belong to the ordinary level creator; the boss end panel shows them too.
-        const LevelCreatorSystem* levels = LevelCreatorSystem::Instance();
-        const Engine::GameObject* image = levels != nullptr ? levels->multipleCoinsImage.Get() : nullptr;
+        const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
+        const Engine::GameObject* image = objects != nullptr ? objects->multipleCoinsImage.Get() : nullptr;
         const auto* start = image != nullptr ? image->GetComponent<Engine::RectTransform>() : nullptr;
         const Engine::Vector3 from = start != nullptr ? start->Position() : Engine::Vector3{};
         co_await coins->SpawnCreditedCoinsAtPosition(from, amount);

@@ -5,6 +5,7 @@
 #include "game/managers/GameManager.h"
 
 #include <functional>
+#include <string>
 
 namespace Systems {
 
@@ -47,6 +48,12 @@ protected:
     // to the counter without crediting them again, then clears the level's gold, hides the bar and
     // leaves the end panel for the given state.
     Engine::Task<void> PayOut(double amount, Managers::GameManager::GameState endState);
+
+    // With gold the end panel shows the bar, the many-coins picture and the coin text; without, the
+    // continue button, the single coin and the no-coin text.
+    static void ShowEndPanelGold(bool earned);
+    // The end panel's title, coin text (truncated), kill count and the images of a victory or a defeat.
+    static void ShowEndPanelResult(bool won, const std::string& title, double coins);
 
     // The three base end-panel steps, for the overrides to run first.
     void BaseContinue();

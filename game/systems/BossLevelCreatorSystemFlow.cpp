@@ -9,7 +9,6 @@
 #include "game/managers/SaveManager.h"
 #include "game/multiplier/MultiplierSlider.h"
 #include "game/systems/HeroReset.h"
-#include "game/systems/LevelCreatorSystem.h"
 
 #include <algorithm>
 #include <string>
@@ -42,12 +41,7 @@ void BossLevelCreatorSystem::SetBossEndGameUI(bool playerWon)
 {
     Engine::Log::Info("SetBossEndGameUI");
     const double gold = LevelGold();
-    LevelCreatorSystem* levels = LevelCreatorSystem::Instance();
-    if (levels != nullptr) {
-        levels->ShowEndPanelGold(gold != 0.0);
-    } else {
-        Engine::Log::Error("No ordinary level creator: the boss end panel shows no coin pictures.");
-    }
+    ShowEndPanelGold(gold != 0.0);
     if (playerWon) {
         const BossLevelData* row = CurrentRow();
         _currentReward = row != nullptr ? row->rewardAmount : 0;
@@ -56,16 +50,12 @@ void BossLevelCreatorSystem::SetBossEndGameUI(bool playerWon)
             game->AddCurrency(_currentReward, true);
         }
         const double total = gold + _currentReward;
-        if (levels != nullptr) {
-            levels->ShowEndPanelResult(true, "You Beat The Boss!", total);
-        }
+        ShowEndPanelResult(true, "You Beat The Boss!", total);
         SetEarnMoreText((_currentReward + total) * 2.0);
         currentBossLevel = std::min(currentBossLevel + 1, BossLevelCount);
         Managers::SaveManager::SaveBossProgress(currentBossLevel);
     } else {
-        if (levels != nullptr) {
-            levels->ShowEndPanelResult(false, "Better Luck Next Time..", gold);
-        }
+        ShowEndPanelResult(false, "Better Luck Next Time..", gold);
         SetEarnMoreText(2.0 * gold);
     }
 }

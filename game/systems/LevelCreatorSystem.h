@@ -5,7 +5,6 @@
 #include "engine/core/Prefab.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector2.h"
-#include "engine/render/Sprite.h"
 #include "game/characters/Unit.h"
 #include "game/systems/BaseLevelManager.h"
 #include "game/systems/EnemyUnitStats.h"
@@ -18,11 +17,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace Engine {
-class GameObject;
-class Text;
-}
 
 namespace Systems {
 
@@ -41,13 +35,6 @@ public:
 
     int CurrentLevel = 1;
     int CurrentFormationLevel = 1;
-
-    // The end panel's images: 0, 2, 4 for a defeat, 1, 3, 5 for a victory.
-    std::vector<Engine::SpriteRef> bgImages;
-    // The many-coins picture, also where the claimed gold starts its flight.
-    Engine::Handle<Engine::GameObject> multipleCoinsImage;
-    Engine::Handle<Engine::GameObject> singleCoinImage;
-    Engine::Handle<Engine::Text> noCoinText;
 
     // The formation file's text; nothing until the scene assigns it.
     std::optional<std::string> formationJsonFile;
@@ -117,12 +104,6 @@ public:
     void OnContinueClicked() override;
     void OnMultiplierClaimClicked() override;
     void OnSkipAdClicked() override;
-
-    // With gold the end panel shows the bar, the many-coins picture and the coin text; without, the
-    // continue button, the single coin and the no-coin text.
-    void ShowEndPanelGold(bool earned);
-    // The end panel's title, coin text (truncated), kill count and the images of a victory or a defeat.
-    void ShowEndPanelResult(bool won, const std::string& title, double coins);
 
 protected:
     // What the spatial registry holds goes, the hero excepted.

@@ -4,19 +4,16 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/characters/Unit.h"
 #include "game/core/Utils.h"
 #include "game/core/Visibility.h"
-#include "game/core/references/ComponentReferences.h"
 #include "game/core/references/ObjectReferences.h"
 #include "game/managers/AdSetupManager.h"
 #include "game/managers/BattleManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/MapManager.h"
 #include "game/managers/SoundManager.h"
-#include "game/managers/UnitManager.h"
 #include "game/managers/UpgradeManager.h"
 #include "game/multiplier/MultiplierSlider.h"
 #include "game/systems/HeroReset.h"
@@ -31,13 +28,6 @@ namespace {
 using Managers::GameManager;
 
 constexpr Engine::Vector3 HeroSetupPosition{0.0f, -3.75f, 0.0f};
-
-void SetImage(const Engine::Handle<Engine::Image>& image, const std::vector<Engine::SpriteRef>& images, std::size_t index)
-{
-    if (Engine::Image* target = image.Get(); target != nullptr && index < images.size()) {
-        target->SetSprite(images[index]);
-    }
-}
 
 }
 
@@ -154,43 +144,6 @@ void LevelCreatorSystem::SetEndGameUI(bool playerWon)
     // Only a boss level's panel offers more; it would otherwise keep the last boss level's amount.
     if (const Core::ObjectReferences* objects = Core::ObjectReferences::Instance()) {
         Core::Show(objects->earnMoreText, false);
-    }
-}
-
-void LevelCreatorSystem::ShowEndPanelGold(bool earned)
-{
-    const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
-    if (objects == nullptr) {
-        return;
-    }
-    Core::Show(objects->multiplierSlider, earned);
-    Core::Show(multipleCoinsImage, earned);
-    Core::Show(objects->endGameCoinText, earned);
-    Core::Show(objects->continueButton, !earned);
-    Core::Show(singleCoinImage, !earned);
-    Core::Show(noCoinText, !earned);
-}
-
-void LevelCreatorSystem::ShowEndPanelResult(bool won, const std::string& title, double coins)
-{
-    const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
-    if (objects != nullptr) {
-        if (Engine::Text* label = objects->endGameTitle.Get()) {
-            label->SetText(title);
-        }
-        if (Engine::Text* label = objects->endGameCoinText.Get()) {
-            label->SetText(Core::Utils::FormatCurrency(Core::Utils::ToInt64(coins)));
-        }
-        if (Engine::Text* kills = objects->killCountText.Get()) {
-            const Managers::UnitManager* units = Managers::UnitManager::Instance();
-            kills->SetText(std::to_string(units != nullptr ? units->killCount : 0));
-        }
-    }
-    if (const Core::ComponentReferences* components = Core::ComponentReferences::Instance()) {
-        const std::size_t first = won ? 1 : 0;
-        SetImage(components->endPanelBackgroundEffect, bgImages, first);
-        SetImage(components->endPanelTopImage, bgImages, first + 2);
-        SetImage(components->endPanelCapImage, bgImages, first + 4);
     }
 }
 

@@ -9,9 +9,7 @@
 #include "engine/ui/TextSpriteAsset.h"
 #include "game/core/references/ComponentReferences.h"
 #include "game/core/references/ObjectReferences.h"
-#include "engine/core/Runtime.h"
 #include "game/multiplier/MultiplierSlider.h"
-#include "game/systems/LevelCreatorSystem.h"
 
 #include <memory>
 #include <sstream>
@@ -80,14 +78,12 @@ void BuildEndPanel(Engine::GameObject& canvas, Core::ObjectReferences& objects, 
                                         Engine::SpriteLibrary::Get("items/coin"));
     auto& noCoin = UiFactory::Label(card.Object(), "No Coin Text", Placement::At({0.5f, 1.0f}, {0.0f, -500.0f}, {1100.0f, 90.0f}),
                                     "NO GOLD THIS TIME", Style::Body);
-    if (auto* levels = Engine::Runtime::Current().FindFirstObjectByType<Systems::LevelCreatorSystem>()) {
-        levels->multipleCoinsImage = &manyCoins.Object();
-        levels->singleCoinImage = &singleCoin.Object();
-        levels->noCoinText = &noCoin;
-        levels->bgImages = {Engine::SpriteLibrary::Get("effects/rays_defeat"),   Engine::SpriteLibrary::Get("effects/rays_victory"),
-                            Engine::SpriteLibrary::Get("ui/panel_top_defeat"),   Engine::SpriteLibrary::Get("ui/panel_top_victory"),
-                            Engine::SpriteLibrary::Get("ui/cap_defeat"),         Engine::SpriteLibrary::Get("ui/cap_victory")};
-    }
+    objects.multipleCoinsImage = &manyCoins.Object();
+    objects.singleCoinImage = &singleCoin.Object();
+    objects.noCoinText = &noCoin;
+    components.bgImages = {Engine::SpriteLibrary::Get("effects/rays_defeat"), Engine::SpriteLibrary::Get("effects/rays_victory"),
+                           Engine::SpriteLibrary::Get("ui/panel_top_defeat"), Engine::SpriteLibrary::Get("ui/panel_top_victory"),
+                           Engine::SpriteLibrary::Get("ui/cap_defeat"),       Engine::SpriteLibrary::Get("ui/cap_victory")};
     auto& earnMore = UiFactory::Label(card.Object(), "Earn More Text", Placement::At({0.5f, 0.5f}, {0.0f, -20.0f}, {1100.0f, 200.0f}),
                                       "EARN MORE", Style::Body);
     // A boss level's panel writes the amount behind a coin.

@@ -2,9 +2,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/core/Singleton.h"
+
+#include <vector>
 
 namespace Core {
 
@@ -23,6 +26,8 @@ public:
     Engine::Handle<Engine::Image> endPanelCapImage;
     Engine::Handle<Engine::Image> endPanelTopImage;
     Engine::Handle<Engine::Image> endPanelBackgroundEffect;
+    // What those three show: entries 0, 2, 4 after a defeat, 1, 3, 5 after a victory.
+    std::vector<Engine::SpriteRef> bgImages;
 
     // Disabled in the scene until start-up enables it.
     Engine::Handle<Engine::Component> tutorialManager;

@@ -72,6 +72,10 @@ public:
     Engine::Handle<Engine::Button> continueButton;
     Engine::Handle<Engine::Button> multiplierClaimButton;
     Engine::Handle<Engine::Button> skipAdButton;
+    // The many-coins picture, also where the claimed gold starts its flight; without gold, one coin and a word.
+    Engine::Handle<Engine::GameObject> multipleCoinsImage;
+    Engine::Handle<Engine::GameObject> singleCoinImage;
+    Engine::Handle<Engine::Text> noCoinText;
 
     Engine::Handle<Engine::Button> settingsButton;
     Engine::Handle<Engine::Button> backgroundBlurButton;

@@ -57,8 +57,8 @@ TEST_P(EndPanelPathTest, GoldAndProgressReachTheWalletAndTheStoreOnce)
     const bool earned = c.gold != 0.0;
     EXPECT_EQ(Objects().multiplierSlider->ActiveSelf(), earned);
     EXPECT_EQ(Objects().continueButton->Object().ActiveSelf(), !earned);
-    EXPECT_EQ(Levels().singleCoinImage->ActiveSelf(), !earned);
-    EXPECT_EQ(Levels().noCoinText->Object().ActiveSelf(), !earned);
+    EXPECT_EQ(Objects().singleCoinImage->ActiveSelf(), !earned);
+    EXPECT_EQ(Objects().noCoinText->Object().ActiveSelf(), !earned);
 
     double expectedWallet = StartWallet;
     bool resolves = true;
@@ -216,9 +216,9 @@ TEST_F(LevelFlowTest, TheEndPanelShowsTheResult)
         EXPECT_EQ(Objects().endGameTitle->GetText(), c.title);
         EXPECT_EQ(Objects().endGameCoinText->GetText(), Core::Utils::FormatCurrency(1234));
         const auto& components = *Core::ComponentReferences::Instance();
-        EXPECT_EQ(components.endPanelBackgroundEffect->GetSprite(), Levels().bgImages[c.firstImage]);
-        EXPECT_EQ(components.endPanelTopImage->GetSprite(), Levels().bgImages[c.firstImage + 2]);
-        EXPECT_EQ(components.endPanelCapImage->GetSprite(), Levels().bgImages[c.firstImage + 4]);
+        EXPECT_EQ(components.endPanelBackgroundEffect->GetSprite(), components.bgImages[c.firstImage]);
+        EXPECT_EQ(components.endPanelTopImage->GetSprite(), components.bgImages[c.firstImage + 2]);
+        EXPECT_EQ(components.endPanelCapImage->GetSprite(), components.bgImages[c.firstImage + 4]);
         Objects().skipAdButton->onClick.Invoke();
         ASSERT_TRUE(ReturnsToMainMenu());
     }
