@@ -28,6 +28,7 @@
 #include "game/managers/UnitManager.h"
 #include "game/multiplier/MultiplierSlider.h"
 #include "game/systems/CoinAnimSystem.h"
+#include "game/systems/MapSpawner.h"
 
 #include <functional>
 #include <string>
@@ -416,8 +417,7 @@ void BaseLevelManager::ResetHeroTransform()
         return;
     }
     Engine::Transform& transform = hero->GetTransform();
-    Engine::GameObject* canvas = objects->mainMapCanvas.Get();
-    transform.SetParent(canvas != nullptr ? &canvas->GetTransform() : nullptr);
+    transform.SetParent(MapSpawner::MapTransform());
     transform.SetPosition(HeroRestPosition);
     transform.SetRotation(0.0f);
     ResetHeroHealth();

@@ -14,6 +14,7 @@
 #include "game/managers/SoundManager.h"
 #include "game/systems/BossLevelTable.h"
 #include "game/systems/LevelCreatorSystem.h"
+#include "game/systems/MapSpawner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,24 +33,6 @@ constexpr Engine::Vector3 PawnOffset{0.0f, -2.0f, 0.0f};
 constexpr Engine::Vector3 LeftArcherOffset{-1.5f, -0.5f, 0.0f};
 constexpr Engine::Vector3 RightArcherOffset{1.5f, -0.5f, 0.0f};
 constexpr Engine::Vector3 CatapultOffset{0.0f, 1.5f, 0.0f};
-
-Engine::Transform* MapTransform()
-{
-    const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
-    Engine::GameObject* canvas = objects != nullptr ? objects->mainMapCanvas.Get() : nullptr;
-    return canvas != nullptr ? &canvas->GetTransform() : nullptr;
-}
-
-Characters::Unit* SpawnAt(const Engine::Prefab& prefab, Engine::Vector3 position)
-{
-    Engine::GameObject& spawned = Engine::Instantiate(prefab, position, 0.0f, MapTransform());
-    spawned.GetTransform().SetPosition(position);
-    auto* unit = spawned.GetComponent<Characters::Unit>();
-    if (unit == nullptr) {
-        Engine::Log::Error("Template " + prefab.name + " has no Unit component; it does not fight.");
-    }
-    return unit;
-}
 
 }
 
@@ -128,7 +111,7 @@ void BossLevelCreatorSystem::SpawnBossLevel()
     const Engine::Vector3 centre = CalculateBossSpawnPosition();
     if (!data->bossPrefab) {
         Engine::Log::Error("No boss template: boss level " + std::to_string(currentBossLevel) + " is played by the escort alone.");
-    } else if (Characters::Unit* boss = SpawnAt(*data->bossPrefab, centre)) {
+    } else if (Characters::Unit* boss = MapSpawner::SpawnUnit(*data->bossPrefab, centre)) {
         ApplyDifficulty(*boss, data->difficultyMultiplier);
     }
     std::vector<Characters::Unit*> escort;
@@ -169,7 +152,7 @@ void BossLevelCreatorSystem::SpawnUnitsInFormation(const UnitData& unitData, int
     }
     for (const Engine::Vector2 offset : _offsets) {
         const Engine::Vector3 position{centre.x + offset.x, centre.y + offset.y, centre.z};
-        if (Characters::Unit* unit = SpawnAt(*unitData.prefab, position)) {
+        if (Characters::Unit* unit = MapSpawner::SpawnUnit(*unitData.prefab, position)) {
             PlayerCapacity += unitData.weight;
             units.push_back(unit);
         }
@@ -202,7 +185,7 @@ void BossLevelCreatorSystem::ExitButtonOnClick()
 
 void BossLevelCreatorSystem::ClearMainMapCanvas()
 {
-    Engine::Transform* map = MapTransform();
+    Engine::Transform* map = MapSpawner::MapTransform();
     if (map == nullptr) {
         return;
     }

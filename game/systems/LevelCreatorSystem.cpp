@@ -3,7 +3,6 @@
 #include "engine/async/MainThread.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "game/core/NumericConstants.h"
@@ -15,6 +14,7 @@
 #include "game/managers/SaveManager.h"
 #include "game/managers/UpgradeManager.h"
 #include "game/systems/FormationReader.h"
+#include "game/systems/MapSpawner.h"
 #include "game/tutorial/TutorialManager.h"
 
 #include <algorithm>
@@ -196,13 +196,8 @@ std::shared_ptr<const Engine::Prefab> LevelCreatorSystem::GetEnemyPrefab(EnemyTy
 Characters::Unit* LevelCreatorSystem::SpawnUnit(const Engine::Prefab& prefab, Engine::Vector3 position, bool isPlayerUnit,
                                                 EnemyType enemyType)
 {
-    const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
-    Engine::GameObject* canvas = objects != nullptr ? objects->mainMapCanvas.Get() : nullptr;
-    Engine::GameObject& spawned =
-        Engine::Instantiate(prefab, position, 0.0f, canvas != nullptr ? &canvas->GetTransform() : nullptr);
-    auto* unit = spawned.GetComponent<Characters::Unit>();
+    Characters::Unit* unit = MapSpawner::SpawnUnit(prefab, position);
     if (unit == nullptr) {
-        Engine::Log::Error("Template " + prefab.name + " has no Unit component; it does not fight.");
         return nullptr;
     }
     unit->isPlayerUnit = isPlayerUnit;
