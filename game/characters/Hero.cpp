@@ -1,12 +1,10 @@
 #include "game/characters/Hero.h"
 
-#include "engine/core/TaskCanceled.h"
 #include "engine/log/Log.h"
 #include "game/characters/GrenadeThrow.h"
 #include "game/characters/Unit.h"
 #include "game/core/NumericConstants.h"
 #include "game/core/StringConstants.h"
-#include "game/managers/EnergyManager.h"
 #include "game/managers/OrvexCastManager.h"
 #include "game/managers/SkillManager.h"
 #include "game/managers/UnitManager.h"
@@ -21,37 +19,23 @@ void Hero::Start()
     SetEnabled(false);
 }
 
-void Hero::TryThrowGrenade() { GrenadeCast(this).Forget(); }
-
-Engine::Task<void> Hero::GrenadeCast(Engine::Handle<Hero> hero)
+void Hero::TryThrowGrenade()
 {
     Managers::SkillManager* skills = Managers::SkillManager::Instance();
     if (skills == nullptr) {
-        co_return;
+        return;
     }
-    std::optional<Engine::Vector3> aim;
-    try {
-        aim = co_await skills->GetTargetPositionManual(Managers::SkillManager::AimedSkill::Grenade);
-    } catch (const Engine::TaskCanceled&) {
-        Engine::Log::Info("Grenade throw cancelled.");
-        co_return;
-    }
-    if (!aim) {
-        co_return;
-    }
-    // A hero that died while the cast waited neither pays nor throws.
-    Hero* self = hero.Get();
+    const Engine::Handle<Hero> hero = this;
+    skills->Cast(Managers::SkillManager::AimedSkill::Grenade, [hero](Engine::Vector3 aim) { hero.Get()->ThrowGrenade(aim); },
+                 [hero] { return hero && hero.Get()->IsBattleHero(); })
+        .Forget();
+}
+
+bool Hero::IsBattleHero() const
+{
     const Managers::UnitManager* units = Managers::UnitManager::Instance();
-    const Unit* unit = self != nullptr ? self->_unitComponent.Get() : nullptr;
-    if (unit == nullptr || unit->isUnitDead || units == nullptr || units->hero.Get() != self) {
-        co_return;
-    }
-    Managers::EnergyManager* energy = Managers::EnergyManager::Instance();
-    if (energy == nullptr || !energy->TryUseEnergy(static_cast<int>(Core::NumericConstants::GrenadeEnergyCost))) {
-        co_return;
-    }
-    self->ThrowGrenade(*aim);
-    energy->CheckButtonInteractable();
+    const Unit* unit = _unitComponent.Get();
+    return unit != nullptr && !unit->isUnitDead && units != nullptr && units->hero.Get() == this;
 }
 
 Engine::Vector3 Hero::GetGrenadeTargetPosition() const

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
@@ -31,7 +30,8 @@ protected:
     void Start() override;
 
 private:
-    static Engine::Task<void> GrenadeCast(Engine::Handle<Hero> hero);
+    // Still the battle's living hero: a hero that died while its cast waited neither pays nor throws.
+    [[nodiscard]] bool IsBattleHero() const;
     void ThrowGrenade(Engine::Vector3 targetPosition);
 
     Engine::Handle<Unit> _unitComponent;

@@ -17,6 +17,8 @@
 #include "game/projectiles/CatapultVolley.h"
 #include "game/projectiles/FireVolley.h"
 
+#include <string_view>
+
 namespace Managers {
 namespace {
 
@@ -25,6 +27,31 @@ using Constants = Core::NumericConstants;
 
 constexpr float FlamingArrowVolume = 0.5f;
 constexpr float ZeroAimSquared = 1e-10f;
+constexpr std::string_view NotEnoughEnergy = "Not enough energy to throw fire volley!";
+
+// What an aimed skill costs and what its cast logs when its wait is cancelled or its energy is short
+// (nothing where empty).
+struct AimedCast {
+    float energyCost;
+    std::string_view cancelled;
+    std::string_view refused;
+};
+
+AimedCast CastOf(SkillManager::AimedSkill skill)
+{
+    switch (skill) {
+    case SkillManager::AimedSkill::Grenade: return {Constants::GrenadeEnergyCost, "Grenade throw cancelled.", {}};
+    case SkillManager::AimedSkill::Fireball: return {Constants::CatapultVolleyEnergyCost, {}, NotEnoughEnergy};
+    }
+    return {};
+}
+
+void LogIfAny(std::string_view message)
+{
+    if (!message.empty()) {
+        Engine::Log::Info(message);
+    }
+}
 
 // A uniform draw among the living units of the list, or null when it has none.
 const Unit* RandomUnit(const UnitList& units)
@@ -93,7 +120,7 @@ void SkillManager::ReleaseAim(AimedSkill skill, Engine::Vector3 aim)
 void SkillManager::TryThrowFire(const UnitList& archerUnits)
 {
     if (!TryPay(Constants::FireVolleyEnergyCost)) {
-        Engine::Log::Info("Not enough energy to throw fire volley!");
+        Engine::Log::Info(NotEnoughEnergy);
         return;
     }
     ++_runningVolleys;
@@ -140,25 +167,30 @@ Engine::Routine SkillManager::FireVolleyWavesRoutine(const UnitList& archerUnits
     --_runningVolleys;
 }
 
-void SkillManager::TryThrowVolley(const UnitList& catapultUnits) { CatapultVolleyCast(catapultUnits).Forget(); }
-
-Engine::Task<void> SkillManager::CatapultVolleyCast(const UnitList& catapultUnits)
+Engine::Task<void> SkillManager::Cast(AimedSkill skill, std::function<void(Engine::Vector3)> fire, std::function<bool()> mayFire)
 {
+    const AimedCast cast = CastOf(skill);
     std::optional<Engine::Vector3> aim;
     try {
-        aim = co_await GetTargetPositionManual(AimedSkill::Fireball);
+        aim = co_await GetTargetPositionManual(skill);
     } catch (const Engine::TaskCanceled&) {
+        LogIfAny(cast.cancelled);
         co_return;
     }
-    if (!aim) {
+    if (!aim || (mayFire && !mayFire())) {
         co_return;
     }
-    if (!TryPay(Constants::CatapultVolleyEnergyCost)) {
-        Engine::Log::Info("Not enough energy to throw fire volley!");
+    if (!TryPay(cast.energyCost)) {
+        LogIfAny(cast.refused);
         co_return;
     }
-    ThrowCatapultVolley(catapultUnits, *aim);
+    fire(*aim);
     RefreshSkillButtons();
+}
+
+void SkillManager::TryThrowVolley(const UnitList& catapultUnits)
+{
+    Cast(AimedSkill::Fireball, [this, &catapultUnits](Engine::Vector3 aim) { ThrowCatapultVolley(catapultUnits, aim); }).Forget();
 }
 
 void SkillManager::ThrowCatapultVolley(const UnitList& catapultUnits, Engine::Vector3 aim)

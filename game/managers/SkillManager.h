@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace Managers {
@@ -42,6 +43,11 @@ public:
     [[nodiscard]] Engine::Task<std::optional<Engine::Vector3>> GetTargetPositionManual(AimedSkill skill);
     // The release of the skill's button: every cast waiting for it resumes with the aim at the next update.
     void ReleaseAim(AimedSkill skill, Engine::Vector3 aim);
+    // One cast of an aimed skill: it waits for its button's release, pays the skill's energy, fires at the
+    // aim and refreshes the skill buttons. When mayFire is given and answers false once the aim has come
+    // (its caster is gone), the cast neither pays nor fires.
+    [[nodiscard]] Engine::Task<void> Cast(AimedSkill skill, std::function<void(Engine::Vector3)> fire,
+                                          std::function<bool()> mayFire = {});
 
     void TryThrowFire(const UnitList& archerUnits);
     void TryThrowVolley(const UnitList& catapultUnits);
@@ -61,7 +67,6 @@ private:
     [[nodiscard]] AimChannel& Channel(AimedSkill skill) { return _channels[static_cast<std::size_t>(skill)]; }
     [[nodiscard]] const AimChannel& Channel(AimedSkill skill) const { return _channels[static_cast<std::size_t>(skill)]; }
     Engine::Routine FireVolleyWavesRoutine(const UnitList& archerUnits);
-    Engine::Task<void> CatapultVolleyCast(const UnitList& catapultUnits);
     void ThrowCatapultVolley(const UnitList& catapultUnits, Engine::Vector3 aim);
 
     std::array<AimChannel, 2> _channels;
