@@ -26,7 +26,7 @@ void Boss::GrenadeAttack(const Unit& unit)
 {
     // Nothing is said when the template has no grenade; the boss cools down all the same.
     (void)GrenadeThrow::Launch(unit.GetTransform().Position(), unit.TargetUnit()->GetTransform().Position(), unit.isPlayerUnit,
-                               unit.attack, GrenadeRadius, GrenadeRadius, _orvexCastManager.Get());
+                               unit.attack, GrenadeRadius, _orvexCastManager.Get());
     StartRoutine(AttackCooldown());
 }
 

@@ -16,7 +16,7 @@ constexpr float FuseVolume = 0.7f;
 }
 
 GrenadeThrow::Result GrenadeThrow::Launch(Engine::Vector3 from, Engine::Vector3 target, bool isPlayer, float damage,
-                                          float explosionRadius, float registryRadius, Managers::OrvexCastManager* registry)
+                                          float explosionRadius, Managers::OrvexCastManager* registry)
 {
     const Core::PrefabReferences* prefabs = Core::PrefabReferences::Instance();
     if (prefabs == nullptr || !prefabs->grenadePrefab) {
@@ -33,7 +33,7 @@ GrenadeThrow::Result GrenadeThrow::Launch(Engine::Vector3 from, Engine::Vector3 
     }
     grenade->Initialize(target, isPlayer, damage, explosionRadius, true, false);
     if (registry != nullptr) {
-        registry->RegisterUnit(object.GetTransform(), registryRadius, true);
+        registry->RegisterUnit(object.GetTransform(), explosionRadius, true);
     }
     return Result::Launched;
 }

@@ -16,10 +16,10 @@ public:
 
     GrenadeThrow() = delete;
 
-    // Without a Grenade on the template the object is removed and no fuse is lit: only an explosion
-    // would stop it.
+    // The blast radius is also the grenade's radius in the registry. Without a Grenade on the template
+    // the object is removed and no fuse is lit: only an explosion would stop it.
     static Result Launch(Engine::Vector3 from, Engine::Vector3 target, bool isPlayer, float damage, float explosionRadius,
-                         float registryRadius, Managers::OrvexCastManager* registry);
+                         Managers::OrvexCastManager* registry);
 };
 
 }

@@ -56,8 +56,7 @@ void Hero::ThrowGrenade(Engine::Vector3 targetPosition)
     }
     const Unit* unit = _unitComponent.Get();
     switch (GrenadeThrow::Launch(GetTransform().Position(), targetPosition, unit != nullptr && unit->isPlayerUnit, damage,
-                                 Core::NumericConstants::GrenadeExplosionRadius, GrenadeRegistryRadius,
-                                 _orvexCastManager.Get())) {
+                                 Core::NumericConstants::GrenadeExplosionRadius, _orvexCastManager.Get())) {
     case GrenadeThrow::Result::Launched: return;
     case GrenadeThrow::Result::NoTemplate: Engine::Log::Error("No grenade template is set; the hero throws no grenade."); return;
     case GrenadeThrow::Result::NoGrenade: Engine::Log::Error("Grenade prefab is missing Grenade component!"); return;

@@ -16,8 +16,6 @@ class Unit;
 // grenade button calls it, and it has no per-frame work of its own.
 class Hero : public Engine::Component {
 public:
-    static constexpr float GrenadeRegistryRadius = 0.7f;
-
     // How far ahead of the hero an automatic throw lands when the hero has no target.
     float grenadeThrowRange = 5.0f;
 

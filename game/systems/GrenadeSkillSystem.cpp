@@ -5,8 +5,6 @@
 #include "game/core/NumericConstants.h"
 #include "game/managers/SkillManager.h"
 #include "game/managers/UnitManager.h"
-#include "game/systems/GrenadeTargetingVisuals.h"
-#include "game/systems/SkillAim.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace Systems {
@@ -36,6 +34,11 @@ void HideTutorialOverlay()
 
 }
 
+GrenadeSkillSystem::GrenadeSkillSystem()
+    : SkillAim(SkillManager::AimedSkill::Grenade, Core::NumericConstants::GrenadeExplosionRadius)
+{
+}
+
 void GrenadeSkillSystem::Awake()
 {
     if (_instance && _instance.Get() != this) {
@@ -43,14 +46,8 @@ void GrenadeSkillSystem::Awake()
         return;
     }
     _instance = this;
-    _grenadeTargetingVisuals = GrenadeTargetingVisuals::Instance();
+    SkillAim::Awake();
 }
-
-void GrenadeSkillSystem::Start() { CalculateMapBoundaries(); }
-
-void GrenadeSkillSystem::CalculateMapBoundaries() { SkillAim::ViewCorners(mapMin, mapMax); }
-
-void GrenadeSkillSystem::OnDisable() { SkillAim::HidePreview(_grenadeTargetingVisuals); }
 
 void GrenadeSkillSystem::InvokeGrenadeExplosion()
 {
@@ -66,12 +63,8 @@ void GrenadeSkillSystem::OnPointerDown(const Engine::PointerEvent&)
     if (hero == nullptr || skills == nullptr) {
         return;
     }
-    _explosionRadius = Core::NumericConstants::GrenadeExplosionRadius;
     hero->TryThrowGrenade();
-    SkillAim::Press(*skills);
-    _startPosition = hero->GetTransform().Position();
-    // A window resized since the last press changes the view's edges.
-    CalculateMapBoundaries();
+    Press(*skills, hero->GetTransform().Position());
 }
 
 void GrenadeSkillSystem::OnDrag(const Engine::PointerEvent&)
@@ -80,8 +73,7 @@ void GrenadeSkillSystem::OnDrag(const Engine::PointerEvent&)
     if (IsTeachingAutoTargeting || skills == nullptr) {
         return;
     }
-    if (SkillAim::Drag(*skills, SkillManager::GrenadeDragThreshold, mapMin, mapMax, _grenadeTargetingVisuals, _startPosition,
-                       _explosionRadius, false)) {
+    if (Drag(*skills, SkillManager::GrenadeDragThreshold, false)) {
         HideTutorialOverlay();
     }
 }
@@ -94,12 +86,11 @@ void GrenadeSkillSystem::OnPointerUp(const Engine::PointerEvent&)
     }
     Engine::Vector3 aim;
     Engine::Event<bool>* thrown = nullptr;
-    // A drag that never found the field has no point of its own: it counts as a tap.
-    if (skills->isManualTargeting && skills->targetPos) {
+    if (const std::optional<Engine::Vector3> dragged = HandAim(*skills)) {
         if (IsTeachingAutoTargeting) {
             return;
         }
-        aim = *skills->targetPos;
+        aim = *dragged;
         thrown = &OnGrenadeThrownManual;
     } else {
         const Characters::Hero* hero = BattleHero();
@@ -112,8 +103,7 @@ void GrenadeSkillSystem::OnPointerUp(const Engine::PointerEvent&)
     if (thrown->HasSubscribers()) {
         thrown->Raise(true);
     }
-    skills->ReleaseAim(SkillManager::AimedSkill::Grenade, aim);
-    SkillAim::HidePreview(_grenadeTargetingVisuals);
+    Release(*skills, aim);
 }
 
 }

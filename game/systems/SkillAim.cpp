@@ -1,10 +1,10 @@
 #include "game/systems/SkillAim.h"
 
 #include "engine/input/Input.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/Camera.h"
 #include "game/core/references/ObjectReferences.h"
 #include "game/managers/BattleManager.h"
-#include "game/managers/SkillManager.h"
 #include "game/systems/GrenadeTargetingVisuals.h"
 
 #include <algorithm>
@@ -15,24 +15,15 @@ namespace {
 
 constexpr float ParallelEpsilon = 1e-6f;
 
-}
-
-Engine::Vector2 SkillAim::PointerPosition()
+// The pointer in screen pixels: the first touch, else the mouse.
+Engine::Vector2 PointerPosition()
 {
     return Engine::Input::TouchCount() > 0 ? Engine::Input::GetTouch(0).position : Engine::Input::MousePosition();
 }
 
-void SkillAim::ViewCorners(Engine::Vector3& mapMin, Engine::Vector3& mapMax)
-{
-    const Engine::Camera* camera = Engine::Camera::Main();
-    if (camera == nullptr) {
-        return;
-    }
-    mapMin = camera->ViewportToWorldPoint({0.0f, 0.0f, camera->nearClipPlane});
-    mapMax = camera->ViewportToWorldPoint({1.0f, 1.0f, camera->nearClipPlane});
-}
-
-std::optional<Engine::Vector3> SkillAim::PointOnField(Engine::Vector2 screenPoint, Engine::Vector3 mapMin, Engine::Vector3 mapMax)
+// The battlefield point (z = 0) under the screen point, clamped to the view's sides and top and to the
+// field's lower limit; nothing when the ray misses the field.
+std::optional<Engine::Vector3> PointOnField(Engine::Vector2 screenPoint, Engine::Vector3 mapMin, Engine::Vector3 mapMax)
 {
     const Engine::Camera* camera = Engine::Camera::Main();
     if (camera == nullptr) {
@@ -58,14 +49,45 @@ std::optional<Engine::Vector3> SkillAim::PointOnField(Engine::Vector2 screenPoin
                            0.0f};
 }
 
-bool SkillAim::Drag(Managers::SkillManager& skills, float threshold, Engine::Vector3 mapMin, Engine::Vector3 mapMax,
-                    const Engine::Handle<GrenadeTargetingVisuals>& preview, Engine::Vector3 start, float explosionRadius,
-                    bool isMultipleUnits)
+}
+
+SkillAim::SkillAim(Managers::SkillManager::AimedSkill skill, float explosionRadius)
+    : _skill(skill)
+    , _explosionRadius(explosionRadius)
+{
+}
+
+void SkillAim::Awake() { _grenadeTargetingVisuals = GrenadeTargetingVisuals::Instance(); }
+
+void SkillAim::Start() { CalculateMapBoundaries(); }
+
+void SkillAim::OnDisable() { HidePreview(); }
+
+void SkillAim::CalculateMapBoundaries()
+{
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (camera == nullptr) {
+        return;
+    }
+    mapMin = camera->ViewportToWorldPoint({0.0f, 0.0f, camera->nearClipPlane});
+    mapMax = camera->ViewportToWorldPoint({1.0f, 1.0f, camera->nearClipPlane});
+}
+
+void SkillAim::Press(Managers::SkillManager& skills, Engine::Vector3 startPosition)
+{
+    skills.initialTouchPosition = PointerPosition();
+    skills.isManualTargeting = false;
+    skills.targetPos.reset();
+    _startPosition = startPosition;
+    CalculateMapBoundaries();
+}
+
+bool SkillAim::Drag(Managers::SkillManager& skills, float threshold, bool isMultipleUnits)
 {
     const Engine::Vector2 pointer = PointerPosition();
     skills.isManualTargeting = Engine::Vector2::Distance(skills.initialTouchPosition, pointer) > threshold;
     if (!skills.isManualTargeting) {
-        HidePreview(preview);
+        HidePreview();
         return false;
     }
     if (!Managers::BattleManager::IsPointerOverUIObject()) {
@@ -73,25 +95,29 @@ bool SkillAim::Drag(Managers::SkillManager& skills, float threshold, Engine::Vec
             skills.targetPos = point;
         }
     }
-    GrenadeTargetingVisuals* visuals = preview.Get();
+    GrenadeTargetingVisuals* visuals = _grenadeTargetingVisuals.Get();
     if (visuals != nullptr && skills.targetPos) {
-        visuals->ShowTargeting(start, *skills.targetPos, explosionRadius, isMultipleUnits);
+        visuals->ShowTargeting(_startPosition, *skills.targetPos, _explosionRadius, isMultipleUnits);
     }
     return true;
 }
 
-void SkillAim::HidePreview(const Engine::Handle<GrenadeTargetingVisuals>& preview)
+std::optional<Engine::Vector3> SkillAim::HandAim(const Managers::SkillManager& skills)
 {
-    if (GrenadeTargetingVisuals* visuals = preview.Get()) {
-        visuals->HideTargeting();
-    }
+    return skills.isManualTargeting ? skills.targetPos : std::nullopt;
 }
 
-void SkillAim::Press(Managers::SkillManager& skills)
+void SkillAim::Release(Managers::SkillManager& skills, Engine::Vector3 aim)
 {
-    skills.initialTouchPosition = PointerPosition();
-    skills.isManualTargeting = false;
-    skills.targetPos.reset();
+    skills.ReleaseAim(_skill, aim);
+    HidePreview();
+}
+
+void SkillAim::HidePreview()
+{
+    if (GrenadeTargetingVisuals* visuals = _grenadeTargetingVisuals.Get()) {
+        visuals->HideTargeting();
+    }
 }
 
 }

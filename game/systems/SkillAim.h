@@ -1,41 +1,56 @@
 #pragma once
 
+#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/PointerHandler.h"
+#include "game/managers/SkillManager.h"
 
 #include <optional>
-
-namespace Managers {
-class SkillManager;
-}
 
 namespace Systems {
 
 class GrenadeTargetingVisuals;
 
-// The aiming by drag that the grenade and fireball buttons share.
-class SkillAim {
+// What the grenade and fireball buttons share: a press that keeps its point, a drag that aims by hand
+// within the view and draws the preview, and a release that hands the aim to the skill's waiting casts.
+class SkillAim : public Engine::Component, public Engine::PointerHandler {
 public:
-    SkillAim() = delete;
-
-    // The pointer in screen pixels: the first touch, else the mouse.
-    [[nodiscard]] static Engine::Vector2 PointerPosition();
     // The main camera's view corners at the near plane: the lower left and the upper right.
-    static void ViewCorners(Engine::Vector3& mapMin, Engine::Vector3& mapMax);
-    // The battlefield point (z = 0) under the screen point, clamped to the view's sides and top and to the
-    // field's lower limit; nothing when the ray misses the field.
-    [[nodiscard]] static std::optional<Engine::Vector3> PointOnField(Engine::Vector2 screenPoint, Engine::Vector3 mapMin,
-                                                                     Engine::Vector3 mapMax);
-    // One drag event of a press: farther than the threshold from the press point it aims by hand, the aim
-    // follows the pointer while it is over no interface element, and the preview shows the aim from the
-    // start point once there is one; nearer, the preview is hidden. Answers whether it aims by hand.
-    static bool Drag(Managers::SkillManager& skills, float threshold, Engine::Vector3 mapMin, Engine::Vector3 mapMax,
-                     const Engine::Handle<GrenadeTargetingVisuals>& preview, Engine::Vector3 start, float explosionRadius,
-                     bool isMultipleUnits);
-    static void HidePreview(const Engine::Handle<GrenadeTargetingVisuals>& preview);
-    // The start of a press: the press point kept, automatic aim, and no aim left over from an earlier press.
-    static void Press(Managers::SkillManager& skills);
+    Engine::Vector3 mapMin;
+    Engine::Vector3 mapMax;
+
+    void CalculateMapBoundaries();
+
+    [[nodiscard]] bool HandlesPointerDown() const override { return true; }
+    [[nodiscard]] bool HandlesClick() const override { return false; }
+
+protected:
+    SkillAim(Managers::SkillManager::AimedSkill skill, float explosionRadius);
+
+    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+
+    // The start of a press, after its cast started: the press point kept, automatic aim, no aim left
+    // over from an earlier press, and the view's corners taken again (a window can be resized).
+    void Press(Managers::SkillManager& skills, Engine::Vector3 startPosition);
+    // One drag event: farther than the threshold from the press point it aims by hand, the aim follows
+    // the pointer while it is over no interface element, and the preview shows the aim once there is
+    // one; nearer, the preview is hidden. Answers whether it aims by hand.
+    bool Drag(Managers::SkillManager& skills, float threshold, bool isMultipleUnits);
+    // The point the press aimed at by hand; nothing after a tap, or after a drag that never found the field.
+    [[nodiscard]] static std::optional<Engine::Vector3> HandAim(const Managers::SkillManager& skills);
+    // An accepted release: every cast waiting for the skill resumes with the aim, and the preview goes.
+    void Release(Managers::SkillManager& skills, Engine::Vector3 aim);
+
+private:
+    void HidePreview();
+
+    const Managers::SkillManager::AimedSkill _skill;
+    Engine::Handle<GrenadeTargetingVisuals> _grenadeTargetingVisuals;
+    const float _explosionRadius;
+    Engine::Vector3 _startPosition;
 };
 
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/Unit.h"
+#include "game/core/NumericConstants.h"
 #include "game/core/references/ObjectReferences.h"
 #include "game/managers/BattleManager.h"
 #include "game/managers/UpgradeGridManager.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr std::size_t PressingHand = 1;
 constexpr float DragScale = 1.2f;
 constexpr float DragScaleSeconds = 0.5f;
-constexpr float AimPreviewRadius = 0.7f;
 
 Engine::Vector3 ScreenPositionOf(const Engine::GameObject& object)
 {
@@ -134,7 +134,8 @@ void TutorialPointer::ShowDragAnimation(Engine::Vector2 startPosition, Engine::V
     const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
     const Engine::GameObject* hero = objects != nullptr ? objects->hero.Get() : nullptr;
     if (Systems::GrenadeTargetingVisuals* preview = Systems::GrenadeTargetingVisuals::Instance(); preview != nullptr && hero != nullptr) {
-        preview->ShowTargeting(hero->GetTransform().Position(), {actualPos.x, actualPos.y, 0.0f}, AimPreviewRadius, false);
+        preview->ShowTargeting(hero->GetTransform().Position(), {actualPos.x, actualPos.y, 0.0f},
+                               Core::NumericConstants::GrenadeExplosionRadius, false);
     }
     UseSprite(PressingHand);
     hand->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
