@@ -316,54 +316,78 @@ void UnitManager::BuildTargetGrids()
 void UnitManager::UpdateTargets()
 {
     for (Unit* unit : _units) {
-        if (TargetOf(*unit) == nullptr || !IsTargetInRange(*unit)) {
-            FindNearestTarget(*unit);
-        }
+        Engage(*unit);
     }
 }
 
-void UnitManager::FindNearestTarget(Unit& unit)
+void UnitManager::FindNearestTarget(Unit& unit) { SetNearestTarget(unit, PositionOf(unit)); }
+
+void UnitManager::SetNearestTarget(Unit& unit, Engine::Vector3 position)
 {
     if (!_gridsValid) {
         BuildTargetGrids();
     }
     const UnitList& candidates = unit.isPlayerUnit ? EnemyUnits : playerUnits;
     const Battle::TargetGrid& grid = GridOf(!unit.isPlayerUnit);
-    const std::size_t place = grid.Nearest(PositionOf(unit));
+    const std::size_t place = grid.Nearest(position);
     Unit* target = place != Battle::TargetGrid::NoTarget ? candidates.At(place) : nullptr;
     unit._targetUnit = target;
     unit._targetId = target != nullptr ? target->_registryId : RegistryId{};
 }
 
-bool UnitManager::IsTargetInRange(const Unit& unit) const
+bool UnitManager::IsTargetInRange(const Unit& unit) const { return Measure(unit).inRange; }
+
+UnitManager::Engagement UnitManager::Measure(const Unit& unit) const
 {
-    const Unit* target = TargetOf(unit);
-    if (target == nullptr) {
-        return false;
+    Engagement engagement;
+    engagement.target = TargetOf(unit);
+    engagement.position = PositionOf(unit);
+    MeasureTarget(unit, engagement);
+    return engagement;
+}
+
+void UnitManager::MeasureTarget(const Unit& unit, Engagement& engagement) const
+{
+    if (engagement.target == nullptr) {
+        engagement.inRange = false;
+        return;
     }
-    const Engine::Vector3 a = PositionOf(unit);
-    const Engine::Vector3 b = PositionOf(*target);
-    return Engine::Vector2::Distance(a.XY(), b.XY()) <= unit.attackRange;
+    engagement.targetPosition = PositionOf(*engagement.target);
+    engagement.offset = engagement.targetPosition - engagement.position;
+    // Range is planar: the height counts only for choosing the nearest.
+    engagement.inRange = engagement.offset.XY().Magnitude() <= unit.attackRange;
+}
+
+UnitManager::Engagement UnitManager::Engage(Unit& unit)
+{
+    Engagement engagement = Measure(unit);
+    if (!engagement.inRange) {
+        const Unit* kept = engagement.target;
+        SetNearestTarget(unit, engagement.position);
+        engagement.target = TargetOf(unit);
+        // The same target again stands where it was measured.
+        if (engagement.target != kept) {
+            MeasureTarget(unit, engagement);
+        }
+    }
+    return engagement;
 }
 
 void UnitManager::UpdateUnit(Unit& unit)
 {
-    if (TargetOf(unit) == nullptr || !IsTargetInRange(unit)) {
-        FindNearestTarget(unit);
-    }
-    Unit* target = TargetOf(unit);
-    if (target == nullptr) {
+    const Engagement engagement = Engage(unit);
+    if (engagement.target == nullptr) {
         return;
     }
-    const Engine::Vector3 position = PositionOf(unit);
-    const Engine::Vector3 d = PositionOf(*target) - position;
+    const Engine::Vector3 position = engagement.position;
+    const Engine::Vector3 d = engagement.offset;
     const float length = d.Magnitude();
     RotateTowardsTarget(unit, d, length);
 
-    if (IsTargetInRange(unit)) {
+    if (engagement.inRange) {
         unit.moveDirection = {};
         if (unit.canAttack) {
-            PerformAttack(unit);
+            PerformAttack(unit, engagement);
         }
     } else {
         unit.moveDirection = length > DirectionEpsilon ? Engine::Vector2{d.x / length, d.y / length} : Engine::Vector2{};
@@ -414,24 +438,24 @@ void UnitManager::MoveUnit(Unit& unit, Engine::Vector3 position)
     }
 }
 
-void UnitManager::PerformAttack(Unit& unit)
+void UnitManager::PerformAttack(Unit& unit, const Engagement& engagement)
 {
     if (!unit.isRanged) {
-        MeleeAttack(unit);
+        MeleeAttack(unit, *engagement.target);
         return;
     }
     switch (unit.unitType) {
     case UnitType::Archer:
-    case UnitType::Boss: RangedAttack(unit, false); return;
-    case UnitType::Catapult: BoulderAttack(unit); return;
-    case UnitType::Hero: RangedAttack(unit, true); return;
+    case UnitType::Boss: RangedAttack(unit, engagement, false); return;
+    case UnitType::Catapult: BoulderAttack(unit, engagement); return;
+    case UnitType::Hero: RangedAttack(unit, engagement, true); return;
     case UnitType::Pawn:
     case UnitType::Warrior:
     case UnitType::None: return;
     }
 }
 
-void UnitManager::MeleeAttack(Unit& unit)
+void UnitManager::MeleeAttack(Unit& unit, Unit& target)
 {
     Battle::BattleSounds::Play(Sound::SwordSwing, 0.5f);
     if (unit._pawn != nullptr) {
@@ -439,25 +463,22 @@ void UnitManager::MeleeAttack(Unit& unit)
             PlayEffect(*slash);
         }
     }
-    TakeDamage(*TargetOf(unit), unit.attack, unit.unitType, false, 0.0f);
+    TakeDamage(target, unit.attack, unit.unitType, false, 0.0f);
     AttackCooldown(unit);
 }
 
-void UnitManager::RangedAttack(Unit& unit, bool isHero)
+void UnitManager::RangedAttack(Unit& unit, const Engagement& engagement, bool isHero)
 {
-    Unit& target = *TargetOf(unit);
-    float damage = unit.attack;
-    if (unit.unitType == UnitType::Archer && target.unitType == UnitType::Pawn) {
-        damage *= Core::NumericConstants::ArcherToPawnDamageMultiplier;
-    }
-    const Engine::Vector3 from = PositionOf(unit);
-    const Engine::Vector3 to = PositionOf(target);
-    const Engine::Vector3 direction = (to - from).Normalized();
+    // Only archers, the boss and the hero shoot, so of the type factors only the archer's on a pawn applies;
+    // the arrow's hit applies it once more.
+    const float damage = unit.attack * DamageFactor(unit.unitType, engagement.target->unitType);
+    const Engine::Vector3 direction = engagement.offset.Normalized();
     const Core::PrefabReferences* prefabs = Core::PrefabReferences::Instance();
     if (prefabs != nullptr && prefabs->projectilePrefab) {
-        Engine::GameObject& arrow = Engine::Instantiate(*prefabs->projectilePrefab, from, Battle::AimDegrees(direction));
+        Engine::GameObject& arrow =
+            Engine::Instantiate(*prefabs->projectilePrefab, engagement.position, Battle::AimDegrees(direction));
         if (auto* projectile = arrow.GetComponent<Projectiles::Projectile>()) {
-            projectile->Initialize(direction, unit.isPlayerUnit, damage, to, isHero);
+            projectile->Initialize(direction, unit.isPlayerUnit, damage, engagement.targetPosition, isHero);
         } else {
             Engine::Log::Error("The projectile template has no Projectile; the arrow is dropped.");
             Engine::Destroy(&arrow);
@@ -469,18 +490,17 @@ void UnitManager::RangedAttack(Unit& unit, bool isHero)
     AttackCooldown(unit);
 }
 
-void UnitManager::BoulderAttack(Unit& unit)
+void UnitManager::BoulderAttack(Unit& unit, const Engagement& engagement)
 {
-    Unit& target = *TargetOf(unit);
     float damage = unit.attack;
-    if (target.unitType == UnitType::Archer) {
+    if (engagement.target->unitType == UnitType::Archer) {
         damage *= Core::NumericConstants::CatapultToArcherDamageMultiplier;
     }
     const Core::PrefabReferences* prefabs = Core::PrefabReferences::Instance();
     if (prefabs != nullptr && prefabs->boulderPrefab) {
-        Engine::GameObject& boulder = Engine::Instantiate(*prefabs->boulderPrefab, PositionOf(unit));
+        Engine::GameObject& boulder = Engine::Instantiate(*prefabs->boulderPrefab, engagement.position);
         if (auto* grenade = boulder.GetComponent<Projectiles::Grenade>()) {
-            grenade->Initialize(PositionOf(target), unit.isPlayerUnit, damage, BoulderExplosionRadius, false, false);
+            grenade->Initialize(engagement.targetPosition, unit.isPlayerUnit, damage, BoulderExplosionRadius, false, false);
         } else {
             Engine::Log::Error("The boulder template has no Grenade; the boulder is dropped.");
             Engine::Destroy(&boulder);

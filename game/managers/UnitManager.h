@@ -3,6 +3,7 @@
 #include "engine/async/Routine.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "game/battle/BattleTimers.h"
 #include "game/battle/TargetGrid.h"
 #include "game/characters/Unit.h"
@@ -86,17 +87,32 @@ protected:
     void OnDestroy() override;
 
 private:
+    // A unit's target as one frame sees it: where the two stand and whether the target is in range.
+    struct Engagement {
+        Characters::Unit* target = nullptr;
+        Engine::Vector3 position;
+        Engine::Vector3 targetPosition;
+        Engine::Vector3 offset;
+        bool inRange = false;
+    };
+
     void BeginBattle();
     void CompactLists();
     void BuildTargetGrids();
     void UpdateTargets();
+    [[nodiscard]] Engagement Measure(const Characters::Unit& unit) const;
+    void MeasureTarget(const Characters::Unit& unit, Engagement& engagement) const;
+    // The frame's first look at a unit, shared with the retarget sweep: a target missing or out of range gives
+    // way to the nearest.
+    Engagement Engage(Characters::Unit& unit);
+    void SetNearestTarget(Characters::Unit& unit, Engine::Vector3 position);
     void UpdateUnit(Characters::Unit& unit);
     void RotateTowardsTarget(Characters::Unit& unit, Engine::Vector3 d, float length);
     void MoveUnit(Characters::Unit& unit, Engine::Vector3 position);
-    void PerformAttack(Characters::Unit& unit);
-    void MeleeAttack(Characters::Unit& unit);
-    void RangedAttack(Characters::Unit& unit, bool isHero);
-    void BoulderAttack(Characters::Unit& unit);
+    void PerformAttack(Characters::Unit& unit, const Engagement& engagement);
+    void MeleeAttack(Characters::Unit& unit, Characters::Unit& target);
+    void RangedAttack(Characters::Unit& unit, const Engagement& engagement, bool isHero);
+    void BoulderAttack(Characters::Unit& unit, const Engagement& engagement);
     void AttackCooldown(Characters::Unit& unit);
     void StartTimer(Battle::BattleTimers::Kind kind, Characters::Unit& unit, double seconds);
     void ResumeTimers();
