@@ -47,7 +47,7 @@ void HeadlessRenderDevice::BeginFrame(Color clear)
     ++_framesBegun;
     _clearColor = clear;
     _clip.reset();
-    _sprites.clear();
+    _spriteCount = 0;
     _batches.clear();
     _rects.clear();
     _lines.clear();
@@ -63,9 +63,7 @@ void HeadlessRenderDevice::DrawSprite(const Sprite& sprite, const Rect& destinat
 void HeadlessRenderDevice::DrawSpriteMirrored(
     const Sprite& sprite, const Rect& destination, float rotationDegrees, Color tint, bool flipX, bool flipY)
 {
-    ++_spriteDrawCount;
-    _lastSpriteRect = destination;
-    _sprites.push_back({sprite.name, destination, rotationDegrees, tint, flipX, flipY});
+    RecordSprite(sprite, destination, rotationDegrees, tint, flipX, flipY);
 }
 
 void HeadlessRenderDevice::DrawSprites(std::span<const SpriteQuad> quads)
@@ -73,11 +71,25 @@ void HeadlessRenderDevice::DrawSprites(std::span<const SpriteQuad> quads)
     ++_batchCount;
     _batches.push_back(quads.size());
     for (const SpriteQuad& quad : quads) {
-        ++_spriteDrawCount;
-        _lastSpriteRect = quad.destination;
-        _sprites.push_back(
-            {quad.sprite->name, quad.destination, quad.rotationDegrees, quad.tint, quad.flipX, quad.flipY});
+        RecordSprite(*quad.sprite, quad.destination, quad.rotationDegrees, quad.tint, quad.flipX, quad.flipY);
     }
+}
+
+void HeadlessRenderDevice::RecordSprite(
+    const Sprite& sprite, const Rect& destination, float rotationDegrees, Color tint, bool flipX, bool flipY)
+{
+    ++_spriteDrawCount;
+    _lastSpriteRect = destination;
+    if (_spriteCount == _sprites.size()) {
+        _sprites.emplace_back();
+    }
+    SpriteDraw& draw = _sprites[_spriteCount++];
+    draw.spriteName.assign(sprite.name);
+    draw.destination = destination;
+    draw.rotationDegrees = rotationDegrees;
+    draw.tint = tint;
+    draw.flipX = flipX;
+    draw.flipY = flipY;
 }
 
 void HeadlessRenderDevice::FillRect(const Rect& destination, Color color)

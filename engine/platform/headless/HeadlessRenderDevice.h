@@ -6,6 +6,7 @@
 #include "engine/render/RenderDevice.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,7 @@ public:
     // The size a line of DejaVu Sans takes, roughly: the widest line's characters by an average advance.
     [[nodiscard]] static Vector2 EstimateTextSize(const std::string& utf8, const TextStyle& style);
 
-    [[nodiscard]] const std::vector<SpriteDraw>& Sprites() const { return _sprites; }
+    [[nodiscard]] std::span<const SpriteDraw> Sprites() const { return {_sprites.data(), _spriteCount}; }
     // The sprites of each DrawSprites call of the frame, call by call.
     [[nodiscard]] const std::vector<std::size_t>& Batches() const { return _batches; }
     [[nodiscard]] const std::vector<RectFill>& Rects() const { return _rects; }
@@ -84,8 +85,14 @@ public:
     [[nodiscard]] std::optional<Rect> LastSpriteRect() const { return _lastSpriteRect; }
 
 private:
+    void RecordSprite(const Sprite& sprite, const Rect& destination, float rotationDegrees, Color tint, bool flipX,
+        bool flipY);
+
     Vector2 _outputSize;
+    // The frame's sprites are the first _spriteCount; the records stay for later frames, so that a steady
+    // frame writes its names into memory it already has.
     std::vector<SpriteDraw> _sprites;
+    std::size_t _spriteCount = 0;
     std::vector<std::size_t> _batches;
     std::vector<RectFill> _rects;
     std::vector<LineDraw> _lines;

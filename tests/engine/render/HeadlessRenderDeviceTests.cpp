@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -169,6 +170,37 @@ TEST_F(HeadlessRenderDeviceTest, FrameListsRestartWhileCountsRunOn)
     EXPECT_EQ(device.LastSpriteRect(), (Engine::Rect{10, 20, 30, 40}));
     EXPECT_EQ(device.FramesBegun(), 2);
     EXPECT_EQ(device.FramesEnded(), 1);
+}
+
+TEST_F(HeadlessRenderDeviceTest, EachFrameListsTheNamesItDrewWhateverTheFramesBeforeHeld)
+{
+    // Names longer and shorter than the ones before them, and frames with more and fewer sprites.
+    const std::vector<std::vector<std::string>> frames = {
+        {"a sprite name too long to be kept inline", "coin", "another rather long sprite name"},
+        {"b", "a second long name that is longer still than those", "c", "the last of four"},
+        {"x"},
+        {"", "a long name again, after a frame of one short one", "y", "z", "a fifth and final sprite"},
+    };
+    for (const auto& names : frames) {
+        device.BeginFrame(Engine::Color::Black());
+        std::vector<Engine::Sprite> sprites(names.size());
+        std::vector<Engine::SpriteQuad> quads;
+        for (std::size_t index = 0; index < names.size(); ++index) {
+            sprites[index].name = names[index];
+            if (index % 2 == 0) {
+                device.DrawSprite(sprites[index], {}, 0, Engine::Color::White());
+            } else {
+                Engine::SpriteQuad quad;
+                quad.sprite = &sprites[index];
+                device.DrawSprites({&quad, 1});
+            }
+        }
+        std::vector<std::string> drawn;
+        for (const auto& draw : device.Sprites()) {
+            drawn.push_back(draw.spriteName);
+        }
+        EXPECT_EQ(drawn, names);
+    }
 }
 
 }
