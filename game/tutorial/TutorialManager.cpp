@@ -98,6 +98,12 @@ void TutorialManager::NextStep()
 void TutorialManager::StepPastWithoutShowing()
 {
     ++_currentStep;
+    ClearStep();
+    SaveProgress();
+}
+
+void TutorialManager::ClearStep()
+{
     if (Engine::Text* label = instructionText.Get()) {
         label->SetText("");
     }
@@ -105,14 +111,28 @@ void TutorialManager::StepPastWithoutShowing()
         overlay->DisableHighlight();
     }
     Core::Show(tutorialPointer, false);
-    SaveProgress();
 }
 
-void TutorialManager::InsertStep(TutorialStep step)
+void TutorialManager::ShowModalOverlay()
+{
+    Core::Show(backgroundPanel, true);
+    Core::Show(clickBuffer, true);
+    Raycasts(true);
+}
+
+void TutorialManager::InsertStep(TutorialStep step, bool isPanel)
 {
     const int at = std::clamp(_currentStep, 0, static_cast<int>(tutorialSteps.size()));
     _currentStep = at;
     tutorialSteps.insert(tutorialSteps.begin() + at, std::move(step));
+    ShowCurrentStep(isPanel);
+}
+
+void TutorialManager::CompleteStep(const std::string& eventTrigger)
+{
+    if (!HandleCustomEvent(eventTrigger)) {
+        NextStep();
+    }
 }
 
 void TutorialManager::SaveProgress() const
@@ -149,14 +169,8 @@ void TutorialManager::OnHighlightedObjectClicked(const std::string& eventTrigger
     if (!Reacts() || !InList(_currentStep) || tutorialSteps[static_cast<std::size_t>(_currentStep)].eventTrigger != eventTrigger) {
         return;
     }
-    Guarded("a tap on the highlight", [this, &eventTrigger] {
-        const std::string trigger = eventTrigger;
-        HandleCustomEvent(trigger);
-        // The upgrade menu's reaction has already moved past its step while the menu loads.
-        if (trigger != TutorialTriggers::UpgradesTabClicked && trigger != TutorialTriggers::OnUpgradeMenu) {
-            NextStep();
-        }
-    });
+    // A copy: the highlight's own trigger changes as soon as the reaction shows another step.
+    Guarded("a tap on the highlight", [this, trigger = eventTrigger] { CompleteStep(trigger); });
 }
 
 void TutorialManager::OnUnitPlaced(int usedCapacity)
@@ -167,12 +181,10 @@ void TutorialManager::OnUnitPlaced(int usedCapacity)
     const TutorialStep entry = tutorialSteps[static_cast<std::size_t>(_currentStep)];
     Guarded("a placement", [this, &entry, usedCapacity] {
         PlacementPointer* placement = placementPointer.Get();
-        if (_isFirstUnit) {
+        if (IsFirstUnit()) {
             Core::Show(tutorialPointer, false);
-            HandleCustomEvent(entry.eventTrigger);
-            NextStep();
+            CompleteStep(entry.eventTrigger);
             Raycasts(true);
-            _isFirstUnit = false;
             ++_unitIndex;
             if (placement != nullptr) {
                 placement->ShowPlacementAnimation(_unitIndex, true);
@@ -189,8 +201,7 @@ void TutorialManager::OnUnitPlaced(int usedCapacity)
             }
         }
         if (usedCapacity == Core::NumericConstants::TutorialUnitCapacity) {
-            HandleCustomEvent(entry.eventTrigger);
-            NextStep();
+            CompleteStep(entry.eventTrigger);
             if (placement != nullptr) {
                 Core::Show(placement->pointerRect, false);
             }
@@ -207,10 +218,7 @@ void TutorialManager::OnUnitDeleted()
     if (!Reacts() || !InList(_currentStep)) {
         return;
     }
-    Guarded("a deletion", [this] {
-        HandleCustomEvent(tutorialSteps[static_cast<std::size_t>(_currentStep)].eventTrigger);
-        NextStep();
-    });
+    Guarded("a deletion", [this] { CompleteStep(tutorialSteps[static_cast<std::size_t>(_currentStep)].eventTrigger); });
 }
 
 void TutorialManager::SetButtonAvailability(bool isAvailable)
@@ -259,12 +267,7 @@ void TutorialManager::StartTutorial()
 void TutorialManager::EndTutorial()
 {
     tutorialActive = false;
-    if (Engine::Text* label = instructionText.Get()) {
-        label->SetText("");
-    }
-    if (Highlighter* overlay = highlighter.Get()) {
-        overlay->DisableHighlight();
-    }
+    ClearStep();
     Core::Show(tutorialStuffContainer, false);
     SetButtonAvailability(true);
     if (const Core::ObjectReferences* objects = Core::ObjectReferences::Instance()) {

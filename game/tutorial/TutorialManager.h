@@ -85,16 +85,26 @@ private:
     // A tutorial that start-up never enabled reacts to nothing, whatever its flags say.
     [[nodiscard]] bool Reacts() const { return tutorialActive && HasStarted(); }
     [[nodiscard]] bool InList(int index) const { return index >= 0 && index < static_cast<int>(tutorialSteps.size()); }
+    // The ghost index moves on with every placement, so it is 0 only before the first.
+    [[nodiscard]] bool IsFirstUnit() const { return _unitIndex == 0; }
     void ShowCurrentStep(bool isPanel);
     void NextStep();
     // Moves past the step without showing another, for the wait while the upgrade menu loads.
     void StepPastWithoutShowing();
-    // Inserts before the step at the current index, which then names the inserted step.
-    void InsertStep(TutorialStep step);
+    // Leaves nothing of a step on show: no instruction, no highlight, no hand.
+    void ClearStep();
+    // The dimming and the click buffer cover the screen and the overlay takes every tap, so only the
+    // cutout's trigger goes on.
+    void ShowModalOverlay();
+    // Inserts before the step at the current index, which then names the inserted step, and shows it.
+    void InsertStep(TutorialStep step, bool isPanel);
+    // Runs a completed step's reaction, then moves on to the step that follows unless the reaction has.
+    void CompleteStep(const std::string& eventTrigger);
     void SaveProgress() const;
     void StartTutorial();
     void EndTutorial();
-    void HandleCustomEvent(const std::string& eventTrigger);
+    // True when the reaction has itself moved the tutorial on to the step that follows.
+    bool HandleCustomEvent(const std::string& eventTrigger);
     void ShowPointerAnimation(const TutorialStep& step);
 
     void TeachSkillUsage();
@@ -136,7 +146,6 @@ private:
     Engine::Color _bgImageDefaultColor = Engine::Color::White();
     int _currentStep = 0;
     int _unitIndex = 0;
-    bool _isFirstUnit = true;
     bool _waitingForBattleStart = false;
     bool _waitingForEnergy = false;
     bool _waitingForGrenadeThrow = false;

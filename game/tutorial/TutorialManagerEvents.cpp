@@ -60,7 +60,7 @@ void SetScrolling(Managers::UpgradeGridManager* grid, bool vertical)
 
 }
 
-void TutorialManager::HandleCustomEvent(const std::string& eventTrigger)
+bool TutorialManager::HandleCustomEvent(const std::string& eventTrigger)
 {
     const std::string_view trigger = eventTrigger;
     const Core::ObjectReferences* objects = Core::ObjectReferences::Instance();
@@ -100,7 +100,7 @@ void TutorialManager::HandleCustomEvent(const std::string& eventTrigger)
     } else if (trigger == Triggers::EnergyReachedTwo) {
         if (!GrenadeLessonCanRun()) {
             DropGrenadeLesson();
-            return;
+            return false;
         }
         TeachSkillUsage();
         Core::Show(backgroundPanel, true);
@@ -116,13 +116,11 @@ void TutorialManager::HandleCustomEvent(const std::string& eventTrigger)
         Core::Show(backgroundPanel, false);
         SetGrenadeTeaching(false, false);
     } else if (trigger == Triggers::BattleEnded) {
-        Core::Show(backgroundPanel, true);
-        Core::Show(clickBuffer, true);
-        Raycasts(true);
+        ShowModalOverlay();
         InsertStep({"You can upgrade your units and skills over at the upgrades tab.",
                     objects != nullptr ? ObjectOf(objects->upgradesTabButton) : Engine::Handle<Engine::GameObject>{},
-                    Triggers::UpgradesTabClicked});
-        ShowCurrentStep(false);
+                    Triggers::UpgradesTabClicked},
+                   false);
     } else if (trigger == Triggers::UpgradesTabClicked || trigger == Triggers::OnUpgradeMenu) {
         Core::Show(backgroundPanel, false);
         Core::Show(clickBuffer, false);
@@ -132,6 +130,7 @@ void TutorialManager::HandleCustomEvent(const std::string& eventTrigger)
         SetBottomTabButtonAvailability(false);
         StepPastWithoutShowing();
         WaitForUpgradeSceneToLoad().Forget();
+        return true;
     } else if (trigger == Triggers::UpgradeMade) {
         Core::Show(backgroundPanel, false);
         Core::Show(clickBuffer, false);
@@ -144,23 +143,20 @@ void TutorialManager::HandleCustomEvent(const std::string& eventTrigger)
         SaveProgress();
         SetBottomTabButtonAvailability(true);
         SetButtonAvailability(true);
-        Core::Show(backgroundPanel, true);
-        Core::Show(clickBuffer, true);
-        Raycasts(true);
+        ShowModalOverlay();
         InsertStep({"", objects != nullptr ? ObjectOf(objects->mainMenuTabButton) : Engine::Handle<Engine::GameObject>{},
-                    Triggers::MainMenuTabClicked});
-        ShowCurrentStep(false);
+                    Triggers::MainMenuTabClicked},
+                   false);
     } else if (trigger == Triggers::MainMenuTabClicked) {
-        Core::Show(backgroundPanel, true);
-        Core::Show(clickBuffer, true);
-        Raycasts(true);
+        ShowModalOverlay();
         ChangeTab(GameManager::GameState::MainMenu);
         Engine::Log::Info("ShowPlayButton");
+        // The start button's step is the one that follows the tab's: inserted, shown and saved as an advance.
         InsertStep({"", objects != nullptr ? ObjectOf(objects->startButton) : Engine::Handle<Engine::GameObject>{},
-                    Triggers::StartButtonClicked});
-        ShowCurrentStep(false);
-        // The advance that follows the tap lands on the inserted step.
-        --_currentStep;
+                    Triggers::StartButtonClicked},
+                   false);
+        SaveProgress();
+        return true;
     } else if (trigger == Triggers::StartButtonClicked) {
         Core::Show(backgroundPanel, false);
         Core::Show(clickBuffer, false);
@@ -172,6 +168,7 @@ void TutorialManager::HandleCustomEvent(const std::string& eventTrigger)
     } else {
         Engine::Log::Info("No specific action for event: " + eventTrigger);
     }
+    return false;
 }
 
 Engine::Task<void> TutorialManager::WaitForUpgradeSceneToLoad()
@@ -211,8 +208,8 @@ void TutorialManager::TeachUpgrading()
     TopUpWalletForLesson(*grid);
     Engine::RectTransform* content = grid->contentRectTransform.Get();
     InsertStep({"", content != nullptr ? Engine::Handle<Engine::GameObject>(&content->Object()) : Engine::Handle<Engine::GameObject>{},
-                Triggers::OnUpgradeMenu});
-        ShowCurrentStep(true);
+                Triggers::OnUpgradeMenu},
+               true);
     ArmUpgradeWait(*grid);
 }
 

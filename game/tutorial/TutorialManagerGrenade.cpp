@@ -5,7 +5,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/characters/Hero.h"
 #include "game/characters/Unit.h"
 #include "game/core/Visibility.h"
@@ -13,7 +12,6 @@
 #include "game/managers/GameManager.h"
 #include "game/managers/UnitManager.h"
 #include "game/systems/GrenadeSkillSystem.h"
-#include "game/tutorial/Highlighter.h"
 #include "game/tutorial/TutorialTriggers.h"
 
 #include <algorithm>
@@ -89,21 +87,22 @@ bool TutorialManager::GrenadeLessonCanRun() const { return GrenadeSkillReady() &
 void TutorialManager::TeachSkillUsage()
 {
     if (isFirstGrenadeThrow) {
-        InsertStep({"You now have enough energy to use the grenade skill. Give it a try.", GrenadeButtonContainer(),
-                    TutorialTriggers::GrenadeTapped});
         ArmGrenadeThrowWait(false);
         SetGrenadeTeaching(true, false);
         isFirstGrenadeThrow = false;
+        InsertStep({"You now have enough energy to use the grenade skill. Give it a try.", GrenadeButtonContainer(),
+                    TutorialTriggers::GrenadeTapped},
+                   false);
     } else {
-        InsertStep({"You can also manually target enemies using the grenade skill by dragging your finger.", GrenadeButtonContainer(),
-                    TutorialTriggers::GrenadeDragged});
         if (const Engine::Image* image = backgroundImage.Get()) {
             _bgImageDefaultColor = image->GetColor();
         }
         SetGrenadeTeaching(false, true);
         ArmGrenadeThrowWait(true);
+        InsertStep({"You can also manually target enemies using the grenade skill by dragging your finger.", GrenadeButtonContainer(),
+                    TutorialTriggers::GrenadeDragged},
+                   false);
     }
-    ShowCurrentStep(false);
 }
 
 void TutorialManager::FinishGrenadeThrow(bool manual)
@@ -139,16 +138,8 @@ void TutorialManager::DropGrenadeLesson()
     Disarm(_grenadeThrowWait);
     SetSettingsInteractable(true);
     SetGrenadeTeaching(false, false);
-    if (Engine::Text* label = instructionText.Get()) {
-        label->SetText("");
-    }
-    if (Highlighter* overlay = highlighter.Get()) {
-        overlay->Object().SetActive(false);
-    }
+    ClearStep();
     Core::Show(backgroundPanel, false);
-    if (TutorialPointer* hand = tutorialPointer.Get()) {
-        hand->Object().SetActive(false);
-    }
     Engine::Time::SetTimeScale(1.0f);
     ArmBattleEndWait();
 }

@@ -77,9 +77,10 @@ void TutorialManager::ResumeBattleTutorial()
     EnterMainMenu();
     _currentStep = static_cast<int>(tutorialSteps.size()) - 1;
     if (InList(_currentStep)) {
-        HandleCustomEvent(tutorialSteps[static_cast<std::size_t>(_currentStep)].eventTrigger);
+        CompleteStep(tutorialSteps[static_cast<std::size_t>(_currentStep)].eventTrigger);
+    } else {
+        NextStep();
     }
-    NextStep();
     Raycasts(false);
     HideForResume();
     Core::Show(backgroundPanel, false);
