@@ -12,31 +12,30 @@ constexpr float CandidateSlack = 1.001f;
 
 }
 
-void OverlapJob::Execute(std::size_t slot) const
+void OverlapJob::Execute(std::size_t item) const
 {
-    if (slot >= Count) {
+    const SpatialGrid& grid = *PositionMap;
+    if (item >= grid.ItemCount()) {
         return;
     }
-    if (IsProjectile[slot] != 0 || (IsLeaving != nullptr && IsLeaving[slot] != 0)) {
-        NewPositions[slot] = Positions[slot];
+    const std::uint32_t slot = grid.Items()[item];
+    const Engine::Vector3 p = grid.ItemPositions()[item];
+    if (IsLeaving != nullptr && IsLeaving[slot] != 0) {
+        NewPositions[slot] = p;
         return;
     }
-    Engine::Vector3 acc = Separate(slot);
-    PushOutOfObstacles(slot, acc);
+    Engine::Vector3 acc = Separate(slot, p);
+    PushOutOfObstacles(slot, p, acc);
     NewPositions[slot] = acc;
 }
 
-Engine::Vector3 OverlapJob::Separate(std::size_t slot) const
+Engine::Vector3 OverlapJob::Separate(std::uint32_t slot, Engine::Vector3 p) const
 {
-    const Engine::Vector3 p = Positions[slot];
     const float r = Radii[slot];
     // The pushes are summed apart from the position: small against small, the sum hardly depends on
     // the order in which the neighbours come.
     Engine::Vector3 push;
     const SpatialGrid& grid = *PositionMap;
-    if (grid.Empty()) {
-        return p;
-    }
     const int cx = grid.CellX(p.x);
     const int cy = grid.CellY(p.y);
     const int x0 = std::max(cx - 1, 0);
@@ -50,7 +49,7 @@ Engine::Vector3 OverlapJob::Separate(std::size_t slot) const
             const std::size_t end = grid.CellEnd(x, y);
             for (std::size_t k = grid.CellBegin(x, y); k < end; ++k) {
                 const std::uint32_t other = items[k];
-                if (other == slot || IsProjectile[other] != 0) {
+                if (other == slot) {
                     continue;
                 }
                 const Engine::Vector3 d = p - itemPositions[k];
@@ -75,9 +74,8 @@ Engine::Vector3 OverlapJob::Separate(std::size_t slot) const
     return p + push;
 }
 
-void OverlapJob::PushOutOfObstacles(std::size_t slot, Engine::Vector3& acc) const
+void OverlapJob::PushOutOfObstacles(std::uint32_t slot, Engine::Vector3 p, Engine::Vector3& acc) const
 {
-    const Engine::Vector3 p = Positions[slot];
     const float r = Radii[slot];
     for (std::size_t o = 0; o < ObstacleCount; ++o) {
         const Engine::Vector2 size = ObstacleSizes[o];

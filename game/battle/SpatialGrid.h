@@ -20,6 +20,7 @@ public:
     void Build(const Engine::Vector3* positions, std::size_t count, float minCellSize, const std::uint8_t* skip = nullptr);
 
     [[nodiscard]] bool Empty() const { return _items.empty(); }
+    [[nodiscard]] std::size_t ItemCount() const { return _items.size(); }
     [[nodiscard]] float CellSize() const { return _cellSize; }
     [[nodiscard]] int Width() const { return _width; }
     [[nodiscard]] int Height() const { return _height; }

@@ -14,6 +14,16 @@ namespace {
 
 bool IsFinite(Engine::Vector3 p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
+// Written only when changed: the workers of the last pass still hold these lines, and a write would take
+// them back from every one.
+template <class T>
+void WriteIfChanged(T& slot, T value)
+{
+    if (slot != value) {
+        slot = value;
+    }
+}
+
 }
 
 void OrvexCastManager::Awake()
@@ -37,11 +47,10 @@ void OrvexCastManager::OnDisable()
     _positions = {};
     _newPositions = {};
     _radii = {};
-    _isProjectile = {};
+    _isSkipped = {};
     _isLeaving = {};
-    _entryOfSlot = {};
     _positionMap = {};
-    _slotCount = 0;
+    _builtCount = 0;
     _isInitialized = false;
 }
 
@@ -51,9 +60,8 @@ void OrvexCastManager::Initialize()
     _positions.assign(capacity, {});
     _newPositions.assign(capacity, {});
     _radii.assign(capacity, 0.0f);
-    _isProjectile.assign(capacity, 0);
+    _isSkipped.assign(capacity, 0);
     _isLeaving.assign(capacity, 0);
-    _entryOfSlot.assign(capacity, 0);
     _isInitialized = true;
 }
 
@@ -63,9 +71,8 @@ void OrvexCastManager::Grow(std::size_t count)
     _positions.resize(count);
     _newPositions.resize(count);
     _radii.resize(count);
-    _isProjectile.resize(count);
+    _isSkipped.resize(count);
     _isLeaving.resize(count);
-    _entryOfSlot.resize(count);
 }
 
 RegistryId OrvexCastManager::RegisterUnit(Engine::Transform& transform, float radius, bool isProjectile,
@@ -150,8 +157,8 @@ void OrvexCastManager::UpdateUnitPosition(RegistryId id, Engine::Vector3 positio
     }
     const std::size_t entry = EntryOf(id);
     _entryPositions[entry] = position;
-    if (entry < _queryBuiltCount && _querySkip[entry] == 0) {
-        const Engine::Vector3 built = _queryPositions[entry];
+    if (entry < _builtCount && _isSkipped[entry] == 0) {
+        const Engine::Vector3 built = _positions[entry];
         const float moved = std::hypot(position.x - built.x, position.y - built.y);
         _queryMargin = std::isfinite(moved) ? std::max(_queryMargin, moved) : std::numeric_limits<float>::infinity();
     }
@@ -166,22 +173,22 @@ void OrvexCastManager::GetUnitsInRadius(Engine::Vector3 centre, float radius, st
             _queryFound.push_back(entry);
         }
     };
-    if (std::isfinite(_queryMargin) && !_queryGrid.Empty() && std::isfinite(centre.x) && std::isfinite(centre.y)) {
+    if (std::isfinite(_queryMargin) && !_positionMap.Empty() && std::isfinite(centre.x) && std::isfinite(centre.y)) {
         const float reach = radius + _queryMargin;
-        const int x0 = std::max(0, _queryGrid.CellX(centre.x - reach));
-        const int x1 = std::min(_queryGrid.Width() - 1, _queryGrid.CellX(centre.x + reach));
-        const int y0 = std::max(0, _queryGrid.CellY(centre.y - reach));
-        const int y1 = std::min(_queryGrid.Height() - 1, _queryGrid.CellY(centre.y + reach));
+        const int x0 = std::max(0, _positionMap.CellX(centre.x - reach));
+        const int x1 = std::min(_positionMap.Width() - 1, _positionMap.CellX(centre.x + reach));
+        const int y0 = std::max(0, _positionMap.CellY(centre.y - reach));
+        const int y1 = std::min(_positionMap.Height() - 1, _positionMap.CellY(centre.y + reach));
         for (int cy = y0; cy <= y1; ++cy) {
             for (int cx = x0; cx <= x1; ++cx) {
-                for (const std::uint32_t entry : _queryGrid.Cell(cx, cy)) {
+                for (const std::uint32_t entry : _positionMap.Cell(cx, cy)) {
                     consider(entry, _entryPositions[entry]);
                 }
             }
         }
     } else {
-        for (std::size_t entry = 0; entry < _queryBuiltCount; ++entry) {
-            if (_querySkip[entry] == 0) {
+        for (std::size_t entry = 0; entry < _builtCount; ++entry) {
+            if (_isSkipped[entry] == 0) {
                 consider(static_cast<std::uint32_t>(entry), _entryPositions[entry]);
             }
         }
@@ -192,7 +199,7 @@ void OrvexCastManager::GetUnitsInRadius(Engine::Vector3 centre, float radius, st
             consider(entry, transform->Position());
         }
     }
-    for (std::size_t entry = _queryBuiltCount; entry < ManagedUnits.size(); ++entry) {
+    for (std::size_t entry = _builtCount; entry < ManagedUnits.size(); ++entry) {
         const ManagedUnit& managed = ManagedUnits[entry];
         if (managed.transform != nullptr) {
             consider(static_cast<std::uint32_t>(entry),
@@ -232,20 +239,16 @@ void OrvexCastManager::LateUpdate() { RunPass(); }
 void OrvexCastManager::RunPass()
 {
     Compact();
-    if (ManagedUnits.empty() && ObstacleAreas.empty()) {
-        BuildQueryGrid();
-        return;
-    }
     if (!_isInitialized) {
         Initialize();
     }
     CopySlots();
+    BuildGrid();
     // A frame in which every unit leaves (a level cleared) has nobody to move.
     if (_moverCount > 0) {
         RunSeparation();
         WriteBack();
     }
-    BuildQueryGrid();
 }
 
 void OrvexCastManager::CopySlots()
@@ -253,31 +256,33 @@ void OrvexCastManager::CopySlots()
     if (ManagedUnits.size() > static_cast<std::size_t>(_capacity)) {
         Grow(ManagedUnits.size());
     }
-    _slotCount = 0;
     _moverCount = 0;
     _largestRadius = 0.0f;
+    _queryProjectiles.clear();
     for (std::size_t entry = 0; entry < ManagedUnits.size(); ++entry) {
         const ManagedUnit& managed = ManagedUnits[entry];
         const Engine::Vector3 position = managed.transform->Position();
         _entryPositions[entry] = position;
+        _positions[entry] = position;
+        WriteIfChanged(_radii[entry], managed.radius);
+        if (managed.isProjectile) {
+            _queryProjectiles.push_back(static_cast<std::uint32_t>(entry));
+        }
         if (!IsFinite(position)) {
             Engine::Log::Warning("Invalid position detected for unit " + managed.transform->Object().Name() +
                                  ". Skipping in position update.");
+            WriteIfChanged(_isSkipped[entry], std::uint8_t{1});
             continue;
         }
-        _positions[_slotCount] = position;
-        _radii[_slotCount] = managed.radius;
-        _isProjectile[_slotCount] = managed.isProjectile ? 1 : 0;
         const bool leaving = managed.transform->Object().IsDestroyRequested();
-        _isLeaving[_slotCount] = leaving ? 1 : 0;
-        if (!managed.isProjectile && !leaving) {
-            ++_moverCount;
+        WriteIfChanged(_isSkipped[entry], static_cast<std::uint8_t>(managed.isProjectile ? 1 : 0));
+        WriteIfChanged(_isLeaving[entry], static_cast<std::uint8_t>(leaving ? 1 : 0));
+        if (!managed.isProjectile) {
+            _largestRadius = std::max(_largestRadius, managed.radius);
+            if (!leaving) {
+                ++_moverCount;
+            }
         }
-        if (!managed.isProjectile && managed.radius > _largestRadius) {
-            _largestRadius = managed.radius;
-        }
-        _entryOfSlot[_slotCount] = static_cast<std::uint32_t>(entry);
-        ++_slotCount;
     }
     _obstaclePositions.clear();
     _obstacleSizes.clear();
@@ -289,38 +294,44 @@ void OrvexCastManager::CopySlots()
     }
 }
 
-void OrvexCastManager::RunSeparation()
+void OrvexCastManager::BuildGrid()
 {
     // Cells as wide as the farthest two units can push each other from: the three by three cells around a
-    // unit then hold every unit that can push it, and few others. The pushes are those of the unit-wide cells.
+    // unit then hold every unit that can push it, and few others. The radius queries until the next pass
+    // search the same grid, widened by how far units moved since.
     const float reach = std::max(2.0f * _largestRadius - OverlapThreshold, MinimumCellSize);
-    _positionMap.Build(_positions.data(), _slotCount, std::isfinite(reach) ? reach : CellSize, _isProjectile.data());
+    _builtCount = ManagedUnits.size();
+    _positionMap.Build(_positions.data(), _builtCount, std::isfinite(reach) ? reach : CellSize, _isSkipped.data());
+    _queryMargin = 0.0f;
+}
+
+void OrvexCastManager::RunSeparation()
+{
     Battle::OverlapJob job;
-    job.Positions = _positions.data();
     job.NewPositions = _newPositions.data();
     job.Radii = _radii.data();
-    job.PositionMap = &_positionMap;
-    job.IsProjectile = _isProjectile.data();
     job.IsLeaving = _isLeaving.data();
+    job.PositionMap = &_positionMap;
     job.ObstaclePositions = _obstaclePositions.data();
     job.ObstacleSizes = _obstacleSizes.data();
     job.ObstacleIsEllipse = _obstacleIsEllipse.data();
     job.overlapThreshold = OverlapThreshold;
-    job.Count = _slotCount;
     job.ObstacleCount = _obstaclePositions.size();
-    Engine::ParallelFor(_slotCount, BatchSize, [&job](std::size_t begin, std::size_t end) {
-        for (std::size_t slot = begin; slot < end; ++slot) {
-            job.Execute(slot);
+    Engine::ParallelFor(_positionMap.ItemCount(), BatchSize, [&job](std::size_t begin, std::size_t end) {
+        for (std::size_t item = begin; item < end; ++item) {
+            job.Execute(item);
         }
     });
-    std::swap(_positions, _newPositions);
 }
 
 void OrvexCastManager::WriteBack()
 {
-    for (std::size_t slot = 0; slot < _slotCount; ++slot) {
-        const std::size_t entry = _entryOfSlot[slot];
-        const Engine::Vector3 position = _positions[slot];
+    float moved = 0.0f;
+    for (std::size_t entry = 0; entry < _builtCount; ++entry) {
+        if (_isSkipped[entry] != 0) {
+            continue;
+        }
+        const Engine::Vector3 position = _newPositions[entry];
         const ManagedUnit& managed = ManagedUnits[entry];
         if (!IsFinite(position)) {
             Engine::Log::Warning("Invalid position detected for unit " + managed.transform->Object().Name() +
@@ -330,26 +341,10 @@ void OrvexCastManager::WriteBack()
         if (position != _entryPositions[entry]) {
             _entryPositions[entry] = position;
             managed.transform->SetPosition(position);
+            moved = std::max(moved, std::hypot(position.x - _positions[entry].x, position.y - _positions[entry].y));
         }
     }
-}
-
-void OrvexCastManager::BuildQueryGrid()
-{
-    const std::size_t count = ManagedUnits.size();
-    _queryPositions.assign(_entryPositions.begin(), _entryPositions.end());
-    _querySkip.resize(count);
-    _queryProjectiles.clear();
-    for (std::size_t entry = 0; entry < count; ++entry) {
-        const bool projectile = ManagedUnits[entry].isProjectile;
-        _querySkip[entry] = projectile ? 1 : 0;
-        if (projectile) {
-            _queryProjectiles.push_back(static_cast<std::uint32_t>(entry));
-        }
-    }
-    _queryGrid.Build(_queryPositions.data(), count, CellSize, _querySkip.data());
-    _queryBuiltCount = count;
-    _queryMargin = 0.0f;
+    _queryMargin = std::max(_queryMargin, moved);
 }
 
 }

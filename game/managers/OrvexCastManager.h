@@ -69,9 +69,9 @@ private:
     void Initialize();
     void Grow(std::size_t count);
     void CopySlots();
+    void BuildGrid();
     void RunSeparation();
     void WriteBack();
-    void BuildQueryGrid();
 
     static inline Engine::Handle<OrvexCastManager> _instance;
 
@@ -85,31 +85,30 @@ private:
     std::unordered_multimap<const Engine::Transform*, std::uint32_t> _idsOfTransform;
     bool _hasHoles = false;
 
-    // The pass: one slot per entry copied this frame.
+    // The pass: one slot per entry, copied this frame. The grid is built over the copied positions and,
+    // widened by the moves since, answers the radius queries until the next pass.
     Battle::SpatialGrid _positionMap;
     std::vector<Engine::Vector3> _positions;
     std::vector<Engine::Vector3> _newPositions;
     std::vector<float> _radii;
-    std::vector<std::uint8_t> _isProjectile;
+    // Neither moved nor a neighbour: projectiles, and units without a finite position.
+    std::vector<std::uint8_t> _isSkipped;
     std::vector<std::uint8_t> _isLeaving;
-    std::vector<std::uint32_t> _entryOfSlot;
     std::vector<Engine::Vector3> _obstaclePositions;
     std::vector<Engine::Vector2> _obstacleSizes;
     std::vector<std::uint8_t> _obstacleIsEllipse;
-    std::size_t _slotCount = 0;
-    // Slots the pass may move: neither projectiles nor leaving.
+    // Entries when the grid was built; later ones are searched one by one.
+    std::size_t _builtCount = 0;
+    // Slots the pass may move: neither skipped nor leaving.
     std::size_t _moverCount = 0;
     float _largestRadius = 0.0f;
     int _capacity = InitialCapacity;
     bool _isInitialized = false;
 
-    // Radius queries: a grid of the unit entries as they stood after the pass; moves since widen the search.
-    Battle::SpatialGrid _queryGrid;
-    std::vector<Engine::Vector3> _queryPositions;
-    std::vector<std::uint8_t> _querySkip;
+    // The projectiles among the entries the grid was built for: they move their own transforms, so the
+    // radius queries read them where they stand.
     std::vector<std::uint32_t> _queryProjectiles;
     std::vector<std::uint32_t> _queryFound;
-    std::size_t _queryBuiltCount = 0;
     float _queryMargin = 0.0f;
 };
 

@@ -39,20 +39,18 @@ struct Field {
     {
         Battle::SpatialGrid grid;
         grid.Build(positions.data(), positions.size(), 1.0f, projectile.data());
-        std::vector<Vector3> next(positions.size());
+        // Projectiles are not in the grid: they keep their positions.
+        std::vector<Vector3> next(positions);
         Battle::OverlapJob job;
-        job.Positions = positions.data();
         job.NewPositions = next.data();
         job.Radii = radii.data();
-        job.PositionMap = &grid;
-        job.IsProjectile = projectile.data();
         job.IsLeaving = leaving.data();
+        job.PositionMap = &grid;
         job.ObstaclePositions = obstaclePositions.data();
         job.ObstacleSizes = obstacleSizes.data();
         job.ObstacleIsEllipse = obstacleEllipse.data();
-        job.Count = positions.size();
         job.ObstacleCount = obstaclePositions.size();
-        for (std::size_t i = 0; i < positions.size(); ++i) {
+        for (std::size_t i = 0; i < grid.ItemCount(); ++i) {
             job.Execute(i);
         }
         return next;

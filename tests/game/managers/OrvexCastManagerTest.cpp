@@ -57,6 +57,11 @@ TEST_F(OrvexCastManagerTest, RadiusQueriesMatchALinearScanInRegistryOrder)
         moved.SetPosition(to);
         registry->UpdateUnitPosition(moved, to);
         const Vector3 centre = query % 10 == 0 ? Vector3{0.0f, 0.0f, 0.0f} : Vector3{x(random), y(random), 0.0f};
+        // Circles registered since the grid was built are found too, once.
+        if (query % 20 == 0) {
+            registry->RegisterUnit(Circle(centre), 0.17f, true);
+            registry->RegisterUnit(Circle(centre + Vector3{0.5f, 0.0f, 0.0f}), 0.17f, false);
+        }
         registry->GetUnitsInRadius(centre, 1.0f, found);
         std::vector<Engine::Transform*> expected;
         for (const auto& entry : registry->ManagedUnits) {
