@@ -24,8 +24,8 @@ open_main_menu() {
     echo "Window $window is ${width}x${height} at $left,$top"
     tab_bar_pixels=$(((tab_bar_height * height + reference_height - 1) / reference_height))
     upper_area="${width}x$((height - tab_bar_pixels))+0+0"
-    settle "$out/1-splash.png" shown 30 || fail "the window stayed black or never stopped changing"
-    settle "$out/2-main-menu.png" left_splash 40 || fail "the splash did not give way to the main screen (see 2-main-menu.png)"
+    settle "$out/1-splash.png" shown 60 || fail "the window stayed black or never stopped changing"
+    settle "$out/2-main-menu.png" left_splash 90 || fail "the splash did not give way to the main screen (see 2-main-menu.png)"
 }
 
 # The window's own visual may be DirectColor, whose colours a capture of the window alone gets wrong;

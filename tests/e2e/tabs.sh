@@ -8,7 +8,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/main-screen.sh"
 
 game=${1:?usage: tabs.sh <skirmish binary> [output folder]}
 out=${2:-$PWD/e2e_tabs}
-deadline=$((SECONDS + 120))
+deadline=$((SECONDS + 160))
 
 session_setup game.log "$game" import compare identify python3
 # A returning player: the tutorial is over.

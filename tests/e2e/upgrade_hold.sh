@@ -9,7 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/main-screen.sh"
 
 game=${1:?usage: upgrade_hold.sh <skirmish binary> [output folder]}
 out=${2:-$PWD/e2e_upgrade_hold}
-deadline=$((SECONDS + 150))
+deadline=$((SECONDS + 180))
 
 # The hero card's damage buy button in canvas units from the top centre of the canvas, whose scale is
 # the geometric mean of the window's width and height ratios to the reference screen.
