@@ -19,7 +19,6 @@ public:
     ReleaseQueue() = default;
     ReleaseQueue(const ReleaseQueue&) = delete;
     ReleaseQueue& operator=(const ReleaseQueue&) = delete;
-    ~ReleaseQueue() { ReleaseAll(); }
 
     void Take(std::shared_ptr<GameObject> object) { _waiting.push_back(std::move(object)); }
     // Moves the entries for which removed is true out of the list, keeping the others in order.

@@ -300,14 +300,18 @@ void Runtime::ProcessDestroyQueue()
         auto objects = std::move(_destroyObjects);
         _destroyObjects.clear();
         const std::span<const std::shared_ptr<GameObject>> all(objects);
-        TreePrefetch::Trees(all.first(std::min(TreePrefetch::Batch, all.size())));
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            // The next batch is fetched while this one's hooks run.
-            if (i % TreePrefetch::Batch == 0 && i + TreePrefetch::Batch < all.size()) {
-                const std::size_t ahead = i + TreePrefetch::Batch;
-                TreePrefetch::Trees(all.subspan(ahead, std::min(TreePrefetch::Batch, all.size() - ahead)));
+        const auto fetch = [&all](std::size_t from) {
+            if (from < all.size()) {
+                TreePrefetch::Trees(all.subspan(from, std::min(TreePrefetch::Batch, all.size() - from)));
             }
-            DestroyNow(*objects[i]);
+        };
+        fetch(0);
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            // The next batch is fetched while this one's hooks run.
+            if (i % TreePrefetch::Batch == 0) {
+                fetch(i + TreePrefetch::Batch);
+            }
+            DestroyNow(*all[i]);
         }
     }
 }

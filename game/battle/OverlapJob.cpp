@@ -20,7 +20,7 @@ void OverlapJob::Execute(std::size_t item) const
     }
     const std::uint32_t slot = grid.Items()[item];
     const Engine::Vector3 p = grid.ItemPositions()[item];
-    if (IsLeaving != nullptr && IsLeaving[slot] != 0) {
+    if (IsLeaving[slot] != 0) {
         NewPositions[slot] = p;
         return;
     }
